@@ -1,0 +1,42 @@
+# The two set-up commands of the README, and the longer runs beside them.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test stress bench package package-check sanitize
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/zol
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE stress
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+
+stress: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L stress
+
+bench: build
+	cmake --build $(BUILD) --target zol_bench -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/zol_bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-check: package
+	bash tools/package-check.sh $(BUILD)

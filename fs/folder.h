@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Reading folders for the lists of the window.
+namespace zol::fs {
+
+// Which files a listing includes besides the plain ones.
+struct ListedAttributes {
+    bool system = false;   // devices, sockets, FIFOs, dangling links
+    bool hidden = false;   // names that begin with "."
+    bool readOnly = false; // files whose owner may not write them
+};
+
+// The bare names of the files of folder (never subfolders), sorted without
+// regard to letter case. Names that are not valid UTF-8 are listed too.
+// Throws zol::Failure when the folder cannot be read.
+std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown);
+
+// The bare names of the subfolders of folder that a user browses (not hidden),
+// sorted the same way. Throws zol::Failure when the folder cannot be read.
+std::vector<QString> ListFolders(const QString &folder);
+
+// Sorts names as the lists show them: without regard to letter case, with
+// the exact name as the tie-break so the order never depends on the folder.
+void SortNames(std::vector<QString> &names);
+
+} // namespace zol::fs

@@ -1,0 +1,392 @@
+#include "fs/fs.h"
+
+#include "fs/failure.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+namespace {
+
+// An undecodable byte b travels as the lone low surrogate U+DC00 + b; only
+// bytes from 0x80 up can be undecodable, so the escapes are U+DC80..U+DCFF.
+constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t kFirstEscape = 0xDC80;
+constexpr char16_t kLastEscape = 0xDCFF;
+
+constexpr qsizetype kReadAhead = 4096;
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at bytes[i] and its code point,
+// or 0 when the bytes there are no such sequence (overlong forms, encoded
+// surrogates and values above U+10FFFF are not).
+int decodeSequence(const QByteArray &bytes, qsizetype i, char32_t &codePoint)
+{
+    const auto byteAt = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byteAt(i);
+    const qsizetype left = bytes.size() - i;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && isContinuation(byteAt(i + 1))) {
+        codePoint = (char32_t(lead & 0x1F) << 6) | (byteAt(i + 1) & 0x3F);
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && left >= 3) {
+        const unsigned char second = byteAt(i + 1);
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        if (second < low || second > high || !isContinuation(byteAt(i + 2)))
+            return 0;
+        codePoint = (char32_t(lead & 0x0F) << 12) | (char32_t(second & 0x3F) << 6)
+            | (byteAt(i + 2) & 0x3F);
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4) {
+        const unsigned char second = byteAt(i + 1);
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high || !isContinuation(byteAt(i + 2))
+            || !isContinuation(byteAt(i + 3)))
+            return 0;
+        codePoint = (char32_t(lead & 0x07) << 18) | (char32_t(second & 0x3F) << 12)
+            | (char32_t(byteAt(i + 2) & 0x3F) << 6) | (byteAt(i + 3) & 0x3F);
+        return 4;
+    }
+    return 0;
+}
+
+bool isEscape(char16_t unit)
+{
+    return unit >= kFirstEscape && unit <= kLastEscape;
+}
+
+// One character of a name: a surrogate pair counts once, a lone surrogate
+// (an escaped byte) stands for itself.
+char32_t codePointAt(const QString &text, qsizetype &i)
+{
+    const QChar unit = text[i++];
+    if (unit.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[i++]);
+    return unit.unicode();
+}
+
+std::u32string codePoints(const QString &text)
+{
+    std::u32string result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();)
+        result.push_back(codePointAt(text, i));
+    return result;
+}
+
+// The host's wildcard rules: "*" is any run of characters, also an empty one,
+// "?" exactly one character; every other character stands for itself, letter
+// case included.
+bool matchesPattern(const std::u32string &name, const std::u32string &pattern)
+{
+    size_t n = 0;
+    size_t p = 0;
+    size_t starPattern = std::u32string::npos;
+    size_t starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == U'*') {
+            starPattern = p++;
+            starName = n;
+        } else if (starPattern != std::u32string::npos) {
+            p = starPattern + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool isHidden(const char *name)
+{
+    return name[0] == '.';
+}
+
+bool hasWildcard(const QString &name)
+{
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// The system's form of a path. A NUL cannot be part of a name: passing it on
+// would silently cut the path short and act on another file.
+QByteArray nativePath(const QString &path)
+{
+    const QByteArray bytes = encodePath(path);
+    if (bytes.contains('\0'))
+        throw Failure::fromErrno(EINVAL);
+    return bytes;
+}
+
+struct DirCloser {
+    void operator()(DIR *dir) const { closedir(dir); }
+};
+
+// The first counted file of folder whose decoded name matches pattern.
+QString findMatch(const QString &folder, const QString &pattern)
+{
+    const QByteArray folderBytes = encodePath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    if (folderBytes.contains('\0'))
+        return {};
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folderBytes.constData()));
+    if (!dir) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        throw Failure::fromErrno(errno);
+    }
+    const std::u32string wanted = codePoints(pattern);
+    for (;;) {
+        errno = 0;
+        const dirent *entry = readdir(dir.get());
+        if (!entry)
+            break;
+        if (isHidden(entry->d_name))
+            continue;
+        const QString name = decodeName(QByteArray(entry->d_name));
+        if (!matchesPattern(codePoints(name), wanted))
+            continue;
+        if (entry->d_type == DT_REG)
+            return name;
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        // A link counts as what it points to; a dangling one is no file.
+        struct stat st {};
+        if (fstatat(dirfd(dir.get()), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            return name;
+    }
+    if (errno != 0)
+        throw Failure::fromErrno(errno);
+    return {};
+}
+
+} // namespace
+
+QString decodeName(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        const int length = decodeSequence(bytes, i, codePoint);
+        if (length == 0) {
+            name.append(QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(codePoint)) {
+            name.append(QChar(QChar::highSurrogate(codePoint)));
+            name.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            name.append(QChar(char16_t(codePoint)));
+        }
+        i += length;
+    }
+    return name;
+}
+
+QByteArray encodePath(const QString &path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype cleanStart = 0;
+    // Runs of whole characters go through Qt's encoder in one piece. A lone
+    // surrogate that is no escape cannot come from a name read from disk; it
+    // becomes U+FFFD rather than Qt's "?", which would be a wildcard here.
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar unit = path[i];
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        bytes += QStringView(path).mid(cleanStart, i - cleanStart).toUtf8();
+        if (isEscape(unit.unicode()))
+            bytes += char(unit.unicode() - kEscapeBase);
+        else
+            bytes += "\xEF\xBF\xBD";
+        cleanStart = i + 1;
+    }
+    bytes += QStringView(path).mid(cleanStart).toUtf8();
+    return bytes;
+}
+
+bool isCleanName(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar unit = name[i];
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+QString ExistenceProbe(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty())
+        return findMatch(folder, QStringLiteral("*"));
+    if (hasWildcard(name))
+        return findMatch(folder, name);
+
+    // Asking the file system itself lets it match names as it does, e.g.
+    // without regard to case on a volume that ignores case.
+    const QByteArray bytes = encodePath(path);
+    if (bytes.contains('\0'))
+        return {};
+    struct stat st {};
+    if (stat(bytes.constData(), &st) != 0) {
+        // Missing names and folders are free; a dangling or looping link is
+        // no counted file either (a rename onto it is refused all the same).
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return {};
+        throw Failure::fromErrno(errno);
+    }
+    if (name.startsWith(QLatin1Char('.')) || !S_ISREG(st.st_mode))
+        return {};
+    return name;
+}
+
+void Rename(const QString &oldPath, const QString &newPath)
+{
+    const QByteArray from = nativePath(oldPath);
+    const QByteArray to = nativePath(newPath);
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL)
+        throw Failure::fromErrno(errno);
+
+    // Some file systems (FUSE volumes) do not take the flag. A hard link never
+    // replaces an entry either; the old name goes only once the new one is
+    // known to be the same file. link() acts on a symbolic link itself.
+    if (link(from.constData(), to.constData()) != 0)
+        throw Failure::fromErrno(errno);
+    struct stat oldStat {};
+    struct stat newStat {};
+    if (lstat(from.constData(), &oldStat) != 0 || lstat(to.constData(), &newStat) != 0
+        || oldStat.st_dev != newStat.st_dev || oldStat.st_ino != newStat.st_ino) {
+        // Someone else changed the names meanwhile; touch neither of them.
+        throw Failure::fromErrno(EEXIST);
+    }
+    if (unlink(from.constData()) != 0) {
+        const int error = errno;
+        unlink(to.constData()); // the new name is our own link: take it back
+        throw Failure::fromErrno(error);
+    }
+}
+
+void Delete(const QString &path)
+{
+    if (unlink(nativePath(path).constData()) != 0)
+        throw Failure::fromErrno(errno);
+}
+
+qint64 FileLength(const QString &path)
+{
+    struct stat st {};
+    if (stat(nativePath(path).constData(), &st) != 0)
+        throw Failure::fromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        throw Failure::fromErrno(EISDIR);
+    return st.st_size;
+}
+
+FileReader::FileReader(const QString &path)
+{
+    // O_NONBLOCK keeps the open itself from waiting on a FIFO without writer.
+    m_fd = open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0)
+        throw Failure::fromErrno(errno);
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0) {
+        const int error = errno;
+        close();
+        throw Failure::fromErrno(error);
+    }
+    m_regular = S_ISREG(st.st_mode);
+}
+
+FileReader::~FileReader()
+{
+    close();
+}
+
+char FileReader::readChar()
+{
+    if (m_fd < 0)
+        throw Failure::fromErrno(EBADF);
+    if (m_bufferStart >= m_buffer.size()) {
+        // Only a regular file is ever read: a FIFO or device could block or
+        // have its data taken away from another reader.
+        if (!m_regular)
+            throw Failure(QStringLiteral("End of file reached"));
+        m_buffer.resize(kReadAhead);
+        ssize_t count = 0;
+        do {
+            count = read(m_fd, m_buffer.data(), kReadAhead);
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0) {
+            const int error = errno;
+            m_buffer.clear();
+            m_bufferStart = 0;
+            if (count < 0)
+                throw Failure::fromErrno(error);
+            throw Failure(QStringLiteral("End of file reached"));
+        }
+        m_buffer.resize(count);
+        m_bufferStart = 0;
+    }
+    ++m_position;
+    return m_buffer[m_bufferStart++];
+}
+
+qint64 FileReader::length() const
+{
+    if (m_fd < 0 || !m_regular)
+        return 0;
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0)
+        throw Failure::fromErrno(errno);
+    return st.st_size;
+}
+
+void FileReader::close()
+{
+    m_buffer.clear();
+    m_bufferStart = 0;
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+} // namespace zol::fs

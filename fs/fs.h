@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// The file-system services. Every path is a full path: a folder ending in "/"
+// joined with a bare name. Each operation either succeeds or throws
+// zol::Failure carrying the system's text for the error.
+namespace zol::fs {
+
+// Names are bytes on Linux. A name that is not valid UTF-8 still travels through
+// the program as a QString: each byte that does not decode becomes the lone
+// surrogate U+DC80 + byte, and encodePath() turns those back into the same
+// bytes, so no name is ever mangled on its way back to the system.
+QString decodeName(const QByteArray &bytes);
+QByteArray encodePath(const QString &path);
+
+// True when the name decodes cleanly, i.e. holds no escaped byte.
+bool isCleanName(const QString &name);
+
+// The existence probe: the bare name of the first counted file matching the
+// path, or an empty text when there is none. Counted files are neither hidden
+// (name starts with "."), nor system (not a regular file, or a dangling link),
+// nor folders. "*" and "?" in the last part are wildcards, nothing else is
+// special; a path ending in "/" matches any counted file of that folder.
+// A missing name or folder is no failure.
+QString ExistenceProbe(const QString &path);
+
+// Renames without ever replacing an existing entry (also when the target is
+// the same name, a hidden file, a folder or a dangling link). A symbolic link
+// is moved itself, never its target.
+void Rename(const QString &oldPath, const QString &newPath);
+
+// Removes exactly the one entry named; the path is not a pattern.
+void Delete(const QString &path);
+
+// Length in bytes of the file at path (following links). Fails when the path
+// names no file, including when it names a folder.
+qint64 FileLength(const QString &path);
+
+// A file opened for the preview: bytes are handed out one at a time, the
+// position counts the bytes consumed, and the length is asked of the open file
+// each time. Only regular files are read, so a FIFO or device never blocks;
+// the file is closed when the reader goes away, on every path.
+class FileReader {
+public:
+    explicit FileReader(const QString &path);
+    ~FileReader();
+    FileReader(const FileReader &) = delete;
+    FileReader &operator=(const FileReader &) = delete;
+
+    char readChar();        // throws at the end of the file or on a read error
+    qint64 position() const { return m_position; }
+    qint64 length() const;  // live length of the open file; 0 for non-regular files
+    void close();
+
+private:
+    int m_fd = -1;
+    bool m_regular = false;
+    qint64 m_position = 0;
+    QByteArray m_buffer;    // bytes read ahead of the position
+    qsizetype m_bufferStart = 0;
+};
+
+} // namespace zol::fs

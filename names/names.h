@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Name helpers: plain text operations on bare file names (no folder part).
+namespace zol {
+
+// The text before the last dot; a name without a dot is its own base name.
+QString BaseName(const QString &name);
+
+// The text after the last dot; a name without a dot is its own extension.
+QString ExtName(const QString &name);
+
+// Replaces every occurrence of searched by replacement, searching again from
+// the start after each replacement, so occurrences formed by a replacement are
+// replaced too. Callers pass a non-empty searched text and a shorter
+// replacement, which keeps the loop finite.
+QString ReplaceAll(QString text, const QString &searched, const QString &replacement);
+
+// The existence probe that UniqueName asks: the bare name of a counted file at
+// the path, or an empty text when the name is free. It may throw zol::Failure.
+using ExistenceProbeFn = std::function<QString(const QString &path)>;
+// Shows a failure's text to the user.
+using ShowFailureFn = std::function<void(const QString &text)>;
+
+// A name free in folder: wanted itself when free, else the first of
+// base + " (" + n + ") ." + ext for n = 1, 2, ... that the probe reports free.
+// On a failure it shows the failure's text and returns an empty text.
+QString UniqueName(const QString &folder, const QString &wanted,
+                   const ExistenceProbeFn &probe, const ShowFailureFn &showFailure);
+
+// The number a text begins with: leading blanks, an optional sign, digits with
+// at most one "." as the decimal point. 0 when it begins with no number; a
+// number too large for a double is infinity.
+double NumericValue(const QString &text);
+
+// Nearest whole number, a half going to the even neighbour.
+double RoundHalfEven(double value);
+
+// The text form of a number: a whole value without a decimal point, a fraction
+// with "." and no trailing zeros, never an exponent. Infinity has no such form:
+// for a value that is not finite the text is empty, and the caller keeps its own.
+QString NumberText(double value);
+
+} // namespace zol

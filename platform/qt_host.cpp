@@ -1,0 +1,121 @@
+#include "platform/qt_host.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace zol {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZOL");
+
+} // namespace
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+void QtHost::message(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner());
+    box.exec();
+}
+
+Host::Answer QtHost::ask(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void QtHost::beep()
+{
+    QApplication::beep();
+}
+
+void QtHost::runPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+QSize QtHost::screenSize() const
+{
+    const QScreen *screen = owner() ? owner()->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+QString QtHost::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool QtHost::claimSingleInstance()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    m_instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zol.lock"));
+    // A lock left by a copy that died is taken over; a live one is never waited for.
+    m_instanceLock->setStaleLockTime(0);
+    return m_instanceLock->tryLock(0);
+}
+
+QString QtHost::windowsFolder() const
+{
+    return QStringLiteral(ZOL_GUARDED_WINDOWS_FOLDER);
+}
+
+QString QtHost::systemFolder() const
+{
+    return QStringLiteral(ZOL_GUARDED_SYSTEM_FOLDER);
+}
+
+void QtHost::showAbout(const QString &appText, const QString &notice, const QIcon &icon)
+{
+    QDialog box(owner());
+    box.setWindowTitle(QStringLiteral("About ZOL"));
+    auto *iconLabel = new QLabel;
+    iconLabel->setPixmap(icon.pixmap(32, 32));
+    iconLabel->setAlignment(Qt::AlignTop);
+    auto *texts = new QLabel(appText + QLatin1Char('\n') + notice);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto *row = new QHBoxLayout;
+    row->addWidget(iconLabel);
+    row->addWidget(texts, 1);
+    auto *layout = new QVBoxLayout(&box);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    box.exec();
+}
+
+void QtHost::endProgram()
+{
+    // Nothing of the program may run after this, not even a handler waiting
+    // in the event queue, so the process ends here instead of leaving the
+    // event loop; the instance lock is given back first.
+    m_instanceLock.reset();
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+} // namespace zol

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/host.h"
+#include "ui/controls/form.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+namespace zol {
+
+// The batch rename of every listed file in one of three modes.
+class BatchRename {
+public:
+    BatchRename(const Controls &controls, State &state, Host &host)
+        : c(controls), s(state), host(host) {}
+
+    void cmdGoChange_Click();
+    void txtChange_KeyPress(int keyCode);
+    void cmdStop_Click();
+
+    bool running() const { return m_running; }
+
+    QString GetWinDir() const;
+    QString GetSysDir() const;
+
+private:
+    // The wanted name for one old name, or an empty optional for a file the
+    // mode leaves alone.
+    using WantedName = std::function<std::optional<QString>(int position, const QString &old)>;
+
+    void AddPrefix();
+    void ChangeNames();
+    void SubtractPrefix();
+    enum class Outcome { Completed, Stopped, ProgramEnded };
+
+    // While a batch runs, the commands that would act on it are unavailable
+    // and Stop is shown; all comes back however the batch ends, and so does
+    // the focus, which disabling may have moved.
+    class BatchLock {
+    public:
+        explicit BatchLock(BatchRename &batch);
+        ~BatchLock();
+
+    private:
+        BatchRename &batch;
+        QPointer<QWidget> focus;
+    };
+
+    bool hasWork();
+    bool confirm(const QString &text);
+    void renameAll(const WantedName &wanted);
+    Outcome walkList(const WantedName &wanted);
+    void setCommandsAvailable(bool available);
+
+    const Controls &c;
+    State &s;
+    Host &host;
+    bool m_running = false;
+};
+
+} // namespace zol

@@ -1,0 +1,71 @@
+#include "rename/file_selection.h"
+
+#include "fs/failure.h"
+#include "fs/fs.h"
+#include "names/names.h"
+
+namespace zol {
+
+namespace {
+
+constexpr qint64 kPreviewLimit = 500;
+
+bool isShownControl(char32_t code)
+{
+    return code == U'\t' || code == U'\r' || code == U'\n';
+}
+
+} // namespace
+
+QString previewText(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    for (QChar &ch : text) {
+        const char16_t code = ch.unicode();
+        if ((code < 0x20 && !isShownControl(code)) || code == 0x7F)
+            ch = QChar(0x00B7); // a middle dot marks a byte that has no picture
+    }
+    return text;
+}
+
+void FileSelection::File1_Click()
+{
+    try {
+        const QString selected = c.File1->FileName();
+        s.CurExt = ExtName(selected);
+        c.lblFName->setText(selected);
+        c.txtFName->setText(selected);
+        s.CurFile = s.CurFolder + selected;
+        c.txtLongFName->setText(s.CurFile);
+        if (!c.chkTxt->isChecked())
+            return;
+        showPreview();
+    } catch (const Failure &failure) {
+        host.message(failure.text());
+    }
+}
+
+void FileSelection::showPreview()
+{
+    const qint64 limit = std::min(fs::FileLength(s.CurFile), kPreviewLimit);
+    fs::FileReader file(s.CurFile);
+    QByteArray preview;
+    while (file.position() < limit && file.position() < file.length())
+        preview += file.readChar();
+    file.close();
+    c.txtText->setText(previewText(preview));
+}
+
+void FileSelection::cmdDelete_Click()
+{
+    try {
+        if (host.ask(QStringLiteral("DELETE FILE?\r\n") + s.CurFile) != Host::Answer::Yes)
+            return;
+        fs::Delete(s.CurFile);
+        RefreshFiles(c);
+    } catch (const Failure &failure) {
+        host.message(failure.text());
+    }
+}
+
+} // namespace zol

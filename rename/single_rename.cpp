@@ -1,0 +1,88 @@
+#include "rename/single_rename.h"
+
+#include "fs/failure.h"
+#include "fs/fs.h"
+#include "names/names.h"
+
+namespace zol {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Only blanks are trimmed: a tab typed into a name is the user's own.
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+void SingleRename::txtFName_Change()
+{
+    try {
+        showWarning(c.lblWarn, false);
+        c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
+        const QString typed = c.txtFName->Text();
+        const bool keepsExtension = !c.chkExt->isChecked()
+            || ExtName(typed).toLower() == s.CurExt.toLower();
+        s.NewName = keepsExtension ? typed : typed + QLatin1Char('.') + s.CurExt;
+        c.txtLongFName->setText(s.CurFolder + s.NewName);
+        if (typed == c.lblFName->text())
+            return;
+        if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty())
+            showWarning(c.lblWarn, true);
+    } catch (const Failure &failure) {
+        host.message(failure.text());
+    }
+}
+
+void SingleRename::txtFName_KeyPress(int keyCode)
+{
+    if (keyCode == 13)
+        cmdRename_Click();
+}
+
+void SingleRename::cmdRename_Click()
+{
+    try {
+        c.txtFName->setText(trimBlanks(c.txtFName->Text()));
+        const int savedIndex = c.File1->ListIndex();
+        if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty()) {
+            host.beep();
+            return;
+        }
+        if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
+            return;
+        renameSelected();
+        RefreshFiles(c);
+        const int last = c.File1->ListCount() - 1;
+        c.File1->setListIndex(std::min(savedIndex, last));
+        c.txtFName->setText(QString());
+        c.lblFName->setText(QString());
+        c.txtLongFName->setText(QString());
+        c.File1->viewport()->update();
+        selection.File1_Click();
+    } catch (const Failure &failure) {
+        host.message(failure.text());
+    }
+}
+
+void SingleRename::renameSelected()
+{
+    const QString oldName = c.lblFName->text();
+    if (oldName.isEmpty() || oldName == c.txtFName->Text())
+        return;
+    // The full-name box shows CurFolder + NewName; the path is taken from the
+    // values themselves, as the box would show a line break in a folder's name
+    // as CR LF.
+    fs::Rename(s.CurFile, s.CurFolder + s.NewName);
+}
+
+} // namespace zol

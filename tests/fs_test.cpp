@@ -1,0 +1,569 @@
+#include "fs/failure.h"
+#include "fs/fs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+static void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '"' << bytes.toPercentEncoding(" ()./*?").toStdString() << '"';
+}
+
+namespace zol::fs {
+namespace {
+
+QString systemText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// Runs call, which must fail with the system's text for errorNumber.
+template<typename Call>
+void expectFailure(int errorNumber, Call call)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no failure, expected: " << std::strerror(errorNumber);
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.text(), systemText(errorNumber));
+        EXPECT_EQ(failure.errorNumber(), errorNumber);
+    }
+}
+
+// Every test gets a folder of its own, filled with the kinds of entries the
+// services must tell apart. Names are bytes, so the helpers take bytes.
+class FsTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // QDir skips names that are not UTF-8, so QTemporaryDir cannot remove them.
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::string(QFile::encodeName(dir.path()).constData()), ignored);
+    }
+
+    QString folder() const { return dir.path() + QLatin1Char('/'); }
+    QByteArray raw(const QByteArray &name) const { return QFile::encodeName(folder()) + name; }
+
+    void writeFile(const QByteArray &name, const QByteArray &content = "content")
+    {
+        const int fd = ::open(raw(name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0) << name.toStdString();
+        ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
+        ::close(fd);
+    }
+    void makeFifo(const QByteArray &name) { ASSERT_EQ(mkfifo(raw(name).constData(), 0644), 0); }
+    void makeFolder(const QByteArray &name) { ASSERT_EQ(mkdir(raw(name).constData(), 0755), 0); }
+    void makeLink(const QByteArray &name, const QByteArray &target)
+    {
+        ASSERT_EQ(symlink(target.constData(), raw(name).constData()), 0);
+    }
+    void makeSocket(const QByteArray &name)
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = raw(name);
+        ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+
+    bool exists(const QByteArray &name) const
+    {
+        struct stat st {};
+        return lstat(raw(name).constData(), &st) == 0;
+    }
+    mode_t typeOf(const QByteArray &name) const
+    {
+        struct stat st {};
+        return lstat(raw(name).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+    }
+    // Read with the system's own calls: Qt's file name codec does not give
+    // back every byte of a name that is not UTF-8.
+    QByteArray contentOf(const QByteArray &name) const
+    {
+        const int fd = ::open(raw(name).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return "<missing>";
+        QByteArray content;
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;)
+            content.append(buffer, count);
+        ::close(fd);
+        return content;
+    }
+    QByteArray linkTarget(const QByteArray &name) const
+    {
+        char buffer[4096];
+        const ssize_t length = readlink(raw(name).constData(), buffer, sizeof buffer);
+        return length < 0 ? QByteArray("<no link>") : QByteArray(buffer, length);
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---------------------------------------------------------------- names as bytes
+
+TEST(Names, DecodeAndEncodeRoundTripEveryByteString)
+{
+    for (int first = 1; first < 256; ++first) {
+        for (int second = 1; second < 256; ++second) {
+            const QByteArray bytes{char(first), char(second)};
+            ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
+        }
+    }
+    QRandomGenerator random(1234);
+    for (int round = 0; round < 50000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(1, 9);
+        for (int i = 0; i < length; ++i) {
+            // Mostly the bytes that start or continue multi-byte sequences.
+            const int byte = random.bounded(3) == 0 ? random.bounded(1, 256) : random.bounded(0x80, 0x100);
+            bytes += char(byte);
+        }
+        ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
+    }
+}
+
+struct NameCase {
+    QByteArray bytes;
+    QString decoded;
+    bool clean;
+};
+
+class DecodedNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DecodedNames, DecodeAsUtf8OrEscapeEachByte)
+{
+    const NameCase c = GetParam();
+    EXPECT_EQ(decodeName(c.bytes), c.decoded);
+    EXPECT_EQ(isCleanName(decodeName(c.bytes)), c.clean);
+    EXPECT_EQ(encodePath(c.decoded), c.bytes);
+}
+
+QString escaped(std::initializer_list<int> bytes)
+{
+    QString text;
+    for (int byte : bytes)
+        text += QChar(char16_t(0xDC00 + byte));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DecodedNames, testing::Values(
+    NameCase{"photo.jpg", "photo.jpg", true},
+    NameCase{"caf\xc3\xa9", QStringLiteral("caf\u00e9"), true},
+    NameCase{"\xf0\x9f\x98\x80.png", QString::fromUcs4(U"\U0001F600.png"), true},
+    NameCase{"caf\xe9", "caf" + escaped({0xe9}), false},
+    NameCase{"\xc3", escaped({0xc3}), false},                   // cut short
+    NameCase{"\xc0\xaf", escaped({0xc0, 0xaf}), false},         // overlong "/"
+    NameCase{"\xed\xa0\x80", escaped({0xed, 0xa0, 0x80}), false}, // an encoded surrogate
+    NameCase{"\xf4\x90\x80\x80", escaped({0xf4, 0x90, 0x80, 0x80}), false}, // above U+10FFFF
+    NameCase{"\xf0\x9f\x98\x80\xff", QString::fromUcs4(U"\U0001F600") + escaped({0xff}), false}));
+
+TEST(Names, ALoneSurrogateThatIsNoEscapeBecomesTheReplacementCharacter)
+{
+    const QString typed = QString(QChar(0xD800)) + QStringLiteral("a");
+    EXPECT_FALSE(isCleanName(typed));
+    EXPECT_EQ(encodePath(typed), QByteArray("\xEF\xBF\xBD" "a"));
+}
+
+// ---------------------------------------------------------------- existence probe
+
+struct ProbeCase {
+    const char *name;
+    const char *found; // what the probe gives for folder + name
+};
+
+class ProbeClassifies : public FsTest, public testing::WithParamInterface<ProbeCase> {
+protected:
+    void SetUp() override
+    {
+        FsTest::SetUp();
+        writeFile("plain.txt");
+        writeFile(".hidden");
+        writeFile("readonly.txt");
+        ASSERT_EQ(chmod(raw("readonly.txt").constData(), 0444), 0);
+        makeFifo("fifo");
+        makeSocket("socket");
+        makeFolder("folder");
+        makeLink("link.txt", "plain.txt");
+        makeLink("dangling", "missing");
+        makeLink("loop", "loop");
+        makeLink("linkdir", "folder");
+        makeLink(".hiddenlink", "plain.txt");
+    }
+};
+
+TEST_P(ProbeClassifies, CountsOnlyVisibleRegularFiles)
+{
+    const ProbeCase c = GetParam();
+    EXPECT_EQ(ExistenceProbe(folder() + c.name), QString::fromUtf8(c.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ProbeClassifies, testing::Values(
+    ProbeCase{"plain.txt", "plain.txt"},
+    ProbeCase{"readonly.txt", "readonly.txt"},
+    ProbeCase{"link.txt", "link.txt"},
+    ProbeCase{".hidden", ""},
+    ProbeCase{".hiddenlink", ""},
+    ProbeCase{"fifo", ""},
+    ProbeCase{"socket", ""},
+    ProbeCase{"folder", ""},
+    ProbeCase{"linkdir", ""},
+    ProbeCase{"dangling", ""},
+    ProbeCase{"loop", ""},
+    ProbeCase{"missing.txt", ""},
+    ProbeCase{"missing/name.txt", ""},
+    ProbeCase{"plain.txt/name.txt", ""},
+    ProbeCase{"PLAIN.TXT", ""}));
+
+class ProbeMatches : public FsTest, public testing::WithParamInterface<ProbeCase> {
+protected:
+    void SetUp() override
+    {
+        FsTest::SetUp();
+        writeFile("photo.jpg");
+        writeFile("a[1].txt");
+        writeFile("x\\y");
+        writeFile(".secret.jpg");
+        writeFile("bad\xff.bin");
+        makeFifo("fifo.pipe");
+        makeFolder("dir.d");
+        makeLink("dangling.lnk", "missing");
+        makeLink("good.lnk", "photo.jpg");
+    }
+};
+
+TEST_P(ProbeMatches, OnlyStarAndQuestionMarkAreSpecial)
+{
+    const ProbeCase c = GetParam();
+    EXPECT_EQ(ExistenceProbe(folder() + QString::fromUtf8(c.name)), decodeName(c.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, ProbeMatches, testing::Values(
+    ProbeCase{"*.jpg", "photo.jpg"},
+    ProbeCase{"photo.*", "photo.jpg"},
+    ProbeCase{"photo*.jpg", "photo.jpg"},
+    ProbeCase{"pho?o.jpg", "photo.jpg"},
+    ProbeCase{"photo?jpg", "photo.jpg"},
+    ProbeCase{"photo.jpg?", ""},
+    ProbeCase{"?photo.jpg", ""},
+    ProbeCase{"PHOTO.*", ""},
+    ProbeCase{"a[1].*", "a[1].txt"},
+    ProbeCase{"a[0-9].*", ""},
+    ProbeCase{"a?1?.txt", "a[1].txt"},
+    ProbeCase{"x\\*", "x\\y"},
+    ProbeCase{"x\\?", "x\\y"},
+    ProbeCase{"*secret*", ""},
+    ProbeCase{"fifo.*", ""},
+    ProbeCase{"dir.*", ""},
+    ProbeCase{"dangling.*", ""},
+    ProbeCase{"good.*", "good.lnk"},
+    ProbeCase{"bad?.bin", "bad\xff.bin"},
+    ProbeCase{"missing/*.jpg", ""},
+    ProbeCase{"photo.jpg/*", ""}));
+
+TEST_F(FsTest, ProbeOfAFolderPathFindsOnlyCountedFiles)
+{
+    writeFile(".hidden");
+    makeFifo("fifo");
+    makeFolder("sub");
+    makeLink("dangling", "missing");
+    EXPECT_EQ(ExistenceProbe(folder()), QString());
+    writeFile("file.txt");
+    EXPECT_EQ(ExistenceProbe(folder()), "file.txt");
+    EXPECT_EQ(ExistenceProbe(folder() + "missing/"), QString());
+}
+
+TEST_F(FsTest, ProbeOfANameTooLongFails)
+{
+    const QString longest = QString(127, QChar(0xe9)) + "x"; // 255 bytes
+    EXPECT_EQ(ExistenceProbe(folder() + longest), QString());
+    expectFailure(ENAMETOOLONG, [&] { ExistenceProbe(folder() + longest + "x"); });
+}
+
+// ---------------------------------------------------------------- rename
+
+struct TargetCase {
+    enum Kind { File, Folder, DanglingLink, Source };
+    const char *what;
+    const char *name;
+    Kind kind;
+};
+
+void PrintTo(const TargetCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class RenameRefuses : public FsTest, public testing::WithParamInterface<TargetCase> {};
+
+TEST_P(RenameRefuses, AnExistingTargetAndChangesNothing)
+{
+    const TargetCase c = GetParam();
+    writeFile("source.txt", "source bytes");
+    switch (c.kind) {
+    case TargetCase::File: writeFile(c.name, "target bytes"); break;
+    case TargetCase::Folder: makeFolder(c.name); break;
+    case TargetCase::DanglingLink: makeLink(c.name, "missing"); break;
+    case TargetCase::Source: break;
+    }
+    const mode_t targetType = typeOf(c.name);
+    const QByteArray targetContent = contentOf(c.name);
+    const QByteArray targetLink = linkTarget(c.name);
+
+    expectFailure(EEXIST, [&] { Rename(folder() + "source.txt", folder() + c.name); });
+
+    EXPECT_EQ(contentOf("source.txt"), "source bytes");
+    EXPECT_EQ(typeOf(c.name), targetType);
+    EXPECT_EQ(contentOf(c.name), targetContent);
+    EXPECT_EQ(linkTarget(c.name), targetLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RenameRefuses, testing::Values(
+    TargetCase{"regular file", "target", TargetCase::File},
+    TargetCase{"hidden file", ".target", TargetCase::File},
+    TargetCase{"folder", "target", TargetCase::Folder},
+    TargetCase{"dangling link", "target", TargetCase::DanglingLink},
+    TargetCase{"the same name", "source.txt", TargetCase::Source}));
+
+TEST_F(FsTest, RenameOfAMissingFileFails)
+{
+    expectFailure(ENOENT, [&] { Rename(folder() + "missing.txt", folder() + "new.txt"); });
+    EXPECT_FALSE(exists("new.txt"));
+}
+
+TEST_F(FsTest, RenameRefusesANameTooLong)
+{
+    writeFile("source.txt", "source bytes");
+    expectFailure(ENAMETOOLONG, [&] { Rename(folder() + "source.txt", folder() + QString(256, 'n')); });
+    EXPECT_EQ(contentOf("source.txt"), "source bytes");
+}
+
+TEST_F(FsTest, RenameRefusesANameWithAZeroCharacter)
+{
+    writeFile("source.txt", "source bytes");
+    expectFailure(EINVAL, [&] {
+        Rename(folder() + "source.txt", folder() + QStringLiteral("new") + QChar(0) + "x");
+    });
+    EXPECT_EQ(contentOf("source.txt"), "source bytes");
+    EXPECT_FALSE(exists("new"));
+}
+
+TEST_F(FsTest, RenameMovesTheFile)
+{
+    writeFile("old.txt", "old bytes");
+    Rename(folder() + "old.txt", folder() + "new.txt");
+    EXPECT_FALSE(exists("old.txt"));
+    EXPECT_EQ(contentOf("new.txt"), "old bytes");
+}
+
+TEST_F(FsTest, RenameMovesALinkNotItsTarget)
+{
+    writeFile("target.txt", "target bytes");
+    makeLink("link", "target.txt");
+    Rename(folder() + "link", folder() + "moved");
+    EXPECT_FALSE(exists("link"));
+    EXPECT_EQ(typeOf("moved"), mode_t(S_IFLNK));
+    EXPECT_EQ(linkTarget("moved"), "target.txt");
+    EXPECT_EQ(contentOf("target.txt"), "target bytes");
+}
+
+TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
+{
+    const QByteArray rawName = "caf\xe9 \xff.txt";
+    writeFile(rawName, "latin-1 bytes");
+
+    QString listed;
+    DIR *folderHandle = opendir(QFile::encodeName(folder()).constData());
+    ASSERT_NE(folderHandle, nullptr);
+    while (const dirent *entry = readdir(folderHandle)) {
+        if (entry->d_name[0] != '.')
+            listed = decodeName(entry->d_name);
+    }
+    closedir(folderHandle);
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_FALSE(isCleanName(listed));
+    EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
+    EXPECT_EQ(ExistenceProbe(folder() + listed), listed);
+
+    Rename(folder() + listed, folder() + "clean.txt");
+    EXPECT_FALSE(exists(rawName));
+    EXPECT_EQ(contentOf("clean.txt"), "latin-1 bytes");
+
+    Rename(folder() + "clean.txt", folder() + listed);
+    EXPECT_FALSE(exists("clean.txt"));
+    EXPECT_EQ(contentOf(rawName), "latin-1 bytes");
+}
+
+// ---------------------------------------------------------------- delete, length
+
+TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
+{
+    writeFile("*");
+    writeFile("a.txt");
+    writeFile("b.txt");
+    Delete(folder() + "*");
+    EXPECT_FALSE(exists("*"));
+    EXPECT_TRUE(exists("a.txt"));
+    EXPECT_TRUE(exists("b.txt"));
+}
+
+TEST_F(FsTest, DeleteOfAMissingFileFails)
+{
+    writeFile("other.txt");
+    expectFailure(ENOENT, [&] { Delete(folder() + "missing.txt"); });
+    EXPECT_TRUE(exists("other.txt"));
+}
+
+TEST_F(FsTest, DeleteRefusesAFolder)
+{
+    makeFolder("sub");
+    expectFailure(EISDIR, [&] { Delete(folder() + "sub"); });
+    EXPECT_EQ(typeOf("sub"), mode_t(S_IFDIR));
+}
+
+TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
+{
+    writeFile("target.txt", "target bytes");
+    makeLink("link", "target.txt");
+    Delete(folder() + "link");
+    EXPECT_FALSE(exists("link"));
+    EXPECT_EQ(contentOf("target.txt"), "target bytes");
+}
+
+TEST_F(FsTest, FileLengthOfFilesFoldersAndMissingNames)
+{
+    writeFile("five", "12345");
+    makeLink("link", "five");
+    makeFolder("sub");
+    EXPECT_EQ(FileLength(folder() + "five"), 5);
+    EXPECT_EQ(FileLength(folder() + "link"), 5);
+    expectFailure(EISDIR, [&] { FileLength(folder() + "sub"); });
+    expectFailure(ENOENT, [&] { FileLength(folder() + "missing"); });
+}
+
+// ---------------------------------------------------------------- file reader
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+QByteArray patternBytes(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes += char(i * 7 + i / 256); // every byte value, zero included
+    return bytes;
+}
+
+class ReaderPreview : public FsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ReaderPreview, ReadsUpToTheLimit)
+{
+    const QByteArray content = patternBytes(GetParam());
+    writeFile("file", content);
+    FileReader reader(folder() + "file");
+    EXPECT_EQ(reader.length(), content.size());
+    QByteArray read;
+    while (reader.position() < 500 && reader.position() < reader.length())
+        read += reader.readChar();
+    EXPECT_EQ(read, content.left(500));
+    EXPECT_EQ(reader.position(), read.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReaderPreview, testing::Values(0, 1, 500, 501, 10000));
+
+TEST_F(FsTest, ReaderReadsAWholeFileAcrossItsBufferAndStopsAtTheEnd)
+{
+    const QByteArray content = patternBytes(10000);
+    writeFile("file", content);
+    FileReader reader(folder() + "file");
+    QByteArray read;
+    while (reader.position() < reader.length())
+        read += reader.readChar();
+    EXPECT_EQ(read, content);
+    EXPECT_THROW(reader.readChar(), Failure);
+}
+
+TEST_F(FsTest, ReaderLengthFollowsTheFile)
+{
+    writeFile("file", "abc");
+    FileReader reader(folder() + "file");
+    EXPECT_EQ(reader.length(), 3);
+    QFile file(folder() + "file");
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("defg");
+    file.close();
+    EXPECT_EQ(reader.length(), 7);
+}
+
+TEST_F(FsTest, ReaderOfAFifoReadsNothingAndLeavesItsData)
+{
+    makeFifo("fifo");
+    // Held open for writing, so a blocking read would wait forever.
+    const int writer = ::open(raw("fifo").constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "data", 4), 4);
+    {
+        FileReader reader(folder() + "fifo");
+        EXPECT_EQ(reader.length(), 0);
+        EXPECT_EQ(reader.position(), 0);
+        EXPECT_THROW(reader.readChar(), Failure);
+    }
+    char buffer[8] = {};
+    EXPECT_EQ(::read(writer, buffer, sizeof buffer), 4);
+    ::close(writer);
+}
+
+TEST_F(FsTest, ReaderOfAMissingFileFails)
+{
+    expectFailure(ENOENT, [&] { FileReader reader(folder() + "missing"); });
+}
+
+TEST_F(FsTest, ReaderClosesItsFile)
+{
+    writeFile("file", "abc");
+    const int before = openDescriptors();
+    {
+        FileReader reader(folder() + "file");
+        EXPECT_EQ(openDescriptors(), before + 1);
+        reader.readChar();
+    }
+    EXPECT_EQ(openDescriptors(), before);
+
+    FileReader reader(folder() + "file");
+    reader.close();
+    EXPECT_EQ(openDescriptors(), before);
+    reader.close();
+    EXPECT_EQ(reader.length(), 0);
+    EXPECT_THROW(reader.readChar(), Failure);
+}
+
+} // namespace
+} // namespace zol::fs

@@ -1,0 +1,278 @@
+#include "names/names.h"
+
+#include "fs/failure.h"
+#include "fs/fs.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+// Failure messages show texts readably, with control characters visible.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"';
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r'))
+            *out << "\\r";
+        else if (c == QLatin1Char('\n'))
+            *out << "\\n";
+        else
+            *out << QString(c).toStdString();
+    }
+    *out << '"';
+}
+
+namespace zol {
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// ---------------------------------------------------------------- BaseName, ExtName
+
+struct SplitCase {
+    const char *name;
+    const char *base;
+    const char *ext;
+};
+
+class SplitAtLastDot : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitAtLastDot, GivesBaseAndExtension)
+{
+    const SplitCase c = GetParam();
+    EXPECT_EQ(BaseName(QString::fromUtf8(c.name)), QString::fromUtf8(c.base));
+    EXPECT_EQ(ExtName(QString::fromUtf8(c.name)), QString::fromUtf8(c.ext));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SplitAtLastDot, testing::Values(
+    SplitCase{"", "", ""},
+    SplitCase{"photo.jpg", "photo", "jpg"},
+    SplitCase{"archive.tar.gz", "archive.tar", "gz"},
+    SplitCase{".profile", "", "profile"},
+    SplitCase{"notes.", "notes", ""},
+    SplitCase{"README", "README", "README"},
+    SplitCase{"..", ".", ""},
+    SplitCase{"a b.c d", "a b", "c d"},
+    SplitCase{"Ünïcödé.Ä", "Ünïcödé", "Ä"}));
+
+// ---------------------------------------------------------------- ReplaceAll
+
+struct ReplaceCase {
+    QString text;
+    QString searched;
+    QString replacement;
+    QString expected;
+};
+
+void PrintTo(const ReplaceCase &c, std::ostream *out)
+{
+    PrintTo(c.text, out);
+    *out << " with ";
+    PrintTo(c.searched, out);
+    *out << " replaced by ";
+    PrintTo(c.replacement, out);
+}
+
+class ReplaceAllCases : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceAllCases, Replaces)
+{
+    const ReplaceCase c = GetParam();
+    EXPECT_EQ(ReplaceAll(c.text, c.searched, c.replacement), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReplaceAllCases, testing::Values(
+    ReplaceCase{"photo.jpg", CRLF, "", "photo.jpg"},
+    ReplaceCase{"", CRLF, "", ""},
+    ReplaceCase{"aXbxc", "x", "", "aXbc"},
+    ReplaceCase{"one\r\ntwo\r\n", CRLF, "", "onetwo"},
+    ReplaceCase{"\r\r\n\n", CRLF, "", ""},
+    ReplaceCase{"a\rb\nc\n\r", CRLF, "", "a\rb\nc\n\r"},
+    // Occurrences formed by a replacement are replaced too.
+    ReplaceCase{"aabb", "ab", "", ""},
+    ReplaceCase{"xxxxy", "xy", "y", "y"},
+    ReplaceCase{"abcabc", "abc", "ab", "abab"},
+    // No searched text: nothing to replace.
+    ReplaceCase{"text", "", "", "text"},
+    // A replacement that is not shorter is made once per occurrence.
+    ReplaceCase{"aa", "a", "aa", "aaaa"},
+    ReplaceCase{"abab", "ab", "ba", "baba"},
+    ReplaceCase{"a.b", ".", "x.y", "ax.yb"}));
+
+TEST(ReplaceAll, FindsOccurrencesFarIntoTheText)
+{
+    const QString text = QString(40000, QLatin1Char('a')) + CRLF + QStringLiteral("b");
+    EXPECT_EQ(ReplaceAll(text, CRLF, QString()), QString(40000, QLatin1Char('a')) + "b");
+}
+
+TEST(ReplaceAll, NestedPairsCollapseCompletely)
+{
+    const QString text = QString(100000, QLatin1Char('\r')) + QString(100000, QLatin1Char('\n'));
+    EXPECT_EQ(ReplaceAll(text, CRLF, QString()), QString());
+}
+
+// The rescanning rule spelled out literally, to compare the real one with.
+QString rescanningReference(QString text, const QString &searched, const QString &replacement)
+{
+    for (qsizetype p = text.indexOf(searched); p >= 0; p = text.indexOf(searched))
+        text = text.left(p) + replacement + text.mid(p + searched.size());
+    return text;
+}
+
+QString randomText(QRandomGenerator &random, qsizetype maxLength)
+{
+    static const QString alphabet = QStringLiteral("ab\r\n");
+    QString text;
+    const qsizetype length = random.bounded(int(maxLength) + 1);
+    for (qsizetype i = 0; i < length; ++i)
+        text += alphabet[random.bounded(int(alphabet.size()))];
+    return text;
+}
+
+TEST(ReplaceAll, AgreesWithRescanningFromTheStart)
+{
+    QRandomGenerator random(20240501);
+    for (int round = 0; round < 20000; ++round) {
+        const QString searched = randomText(random, 4);
+        if (searched.isEmpty())
+            continue;
+        QString replacement = randomText(random, searched.size() - 1);
+        const QString text = randomText(random, 24);
+        SCOPED_TRACE(testing::PrintToString(ReplaceCase{text, searched, replacement, {}}));
+        ASSERT_EQ(ReplaceAll(text, searched, replacement),
+                  rescanningReference(text, searched, replacement));
+    }
+}
+
+// ---------------------------------------------------------------- UniqueName
+
+const QString kFolder = QStringLiteral("/folder/");
+
+// A folder whose taken names are listed; it records every path asked about.
+struct FakeFolder {
+    QSet<QString> taken;
+    QStringList asked;
+
+    ExistenceProbeFn probe()
+    {
+        return [this](const QString &path) {
+            asked << path;
+            const QString name = path.mid(kFolder.size());
+            return taken.contains(name) ? name : QString();
+        };
+    }
+};
+
+struct Shown {
+    QStringList texts;
+    ShowFailureFn show()
+    {
+        return [this](const QString &text) { texts << text; };
+    }
+};
+
+struct UniqueCase {
+    const char *wanted;
+    QStringList taken;
+    const char *expected;
+};
+
+class UniqueNameCases : public testing::TestWithParam<UniqueCase> {};
+
+TEST_P(UniqueNameCases, GivesFirstFreeName)
+{
+    const UniqueCase c = GetParam();
+    FakeFolder folder;
+    for (const QString &name : c.taken)
+        folder.taken.insert(name);
+    Shown shown;
+    EXPECT_EQ(UniqueName(kFolder, QString::fromUtf8(c.wanted), folder.probe(), shown.show()),
+              QString::fromUtf8(c.expected));
+    EXPECT_TRUE(shown.texts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UniqueNameCases, testing::Values(
+    UniqueCase{"photo.jpg", {"photo.jpg", "photo (1) .jpg", "photo (2) .jpg"}, "photo (3) .jpg"},
+    UniqueCase{"photo.jpg", {"photo (1) .jpg"}, "photo.jpg"},
+    UniqueCase{"photo.jpg", {"photo.jpg", "photo (2) .jpg"}, "photo (1) .jpg"},
+    UniqueCase{"README", {"README"}, "README (1) .README"},
+    UniqueCase{"notes.", {"notes.", "notes (1) ."}, "notes (2) ."},
+    UniqueCase{".profile", {".profile"}, " (1) .profile"}));
+
+TEST(UniqueName, AsksOnceAboutAFreeName)
+{
+    FakeFolder folder;
+    folder.taken = {QStringLiteral("other.jpg")};
+    Shown shown;
+    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", folder.probe(), shown.show()), "photo.jpg");
+    EXPECT_EQ(folder.asked, QStringList{kFolder + "photo.jpg"});
+}
+
+TEST(UniqueName, CountsPastNine)
+{
+    FakeFolder folder;
+    folder.taken.insert("a.txt");
+    for (int n = 1; n <= 10; ++n)
+        folder.taken.insert(QStringLiteral("a (%1) .txt").arg(n));
+    Shown shown;
+    EXPECT_EQ(UniqueName(kFolder, "a.txt", folder.probe(), shown.show()), "a (11) .txt");
+}
+
+TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    QFile file(folder + "photo.jpg");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Shown shown;
+    EXPECT_EQ(UniqueName(folder, QString(), fs::ExistenceProbe, shown.show()), " (1) .");
+    EXPECT_TRUE(shown.texts.isEmpty());
+}
+
+TEST(UniqueName, EmptyWantedNameInAnEmptyFolderStaysEmpty)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Shown shown;
+    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::ExistenceProbe, shown.show()), QString());
+    EXPECT_TRUE(shown.texts.isEmpty());
+}
+
+TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
+{
+    for (int failingCall : {1, 2, 3}) {
+        SCOPED_TRACE(failingCall);
+        int calls = 0;
+        const ExistenceProbeFn probe = [&](const QString &path) -> QString {
+            if (++calls == failingCall)
+                throw Failure(QStringLiteral("Permission denied"), 13);
+            return path.mid(kFolder.size());
+        };
+        Shown shown;
+        EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), QString());
+        EXPECT_EQ(shown.texts, QStringList{"Permission denied"});
+        EXPECT_EQ(calls, failingCall);
+    }
+}
+
+TEST(UniqueName, AStandardExceptionIsShownToo)
+{
+    const ExistenceProbeFn probe = [](const QString &) -> QString {
+        throw std::runtime_error("out of luck");
+    };
+    Shown shown;
+    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), QString());
+    EXPECT_EQ(shown.texts, QStringList{"out of luck"});
+}
+
+} // namespace
+} // namespace zol

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build tree into a temporary folder as a package would (prefix /usr), then
+# checks the installed desktop entry, AppStream metadata, icons and manual page, and runs
+# the real-window smoke test on the installed program.
+#
+#   installed.sh CMAKE BUILD-DIR
+set -euo pipefail
+
+fail() {
+  echo "installed: FAIL: $*" >&2
+  exit 1
+}
+
+(($# == 2)) || fail "usage: installed.sh CMAKE BUILD-DIR"
+cmake=$1
+build_dir=$2
+for tool in desktop-file-validate appstreamcli gzip; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
+done
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/zol-installed.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr >"$root/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$root/install.log")"
+usr=$root/usr
+
+[[ -x $usr/bin/zol ]] || fail "usr/bin/zol was not installed"
+
+desktop=$usr/share/applications/org.example.zol.desktop
+[[ -f $desktop ]] || fail "the desktop entry was not installed"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx 'Icon=zol' "$desktop" || fail "the desktop entry does not name the icon zol"
+grep -qx 'Exec=zol' "$desktop" || fail "the desktop entry does not start zol"
+
+metainfo=$usr/share/metainfo/org.example.zol.metainfo.xml
+[[ -f $metainfo ]] || fail "the AppStream metadata was not installed"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+grep -q '<launchable type="desktop-id">org.example.zol.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream metadata does not launch org.example.zol.desktop"
+
+# A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23.
+png_size() {
+  od -An -j16 -N8 -tx1 "$1" | tr -d ' \n' | { read -r hex; echo "$((16#${hex:0:8}))x$((16#${hex:8:8}))"; }
+}
+for size in 16 32; do
+  png=$usr/share/icons/hicolor/${size}x${size}/apps/zol.png
+  [[ -f $png ]] || fail "the ${size}x${size} icon was not installed"
+  [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$png is not a PNG"
+  [[ $(png_size "$png") == "${size}x${size}" ]] || fail "$png is $(png_size "$png"), not ${size}x${size}"
+done
+svg=$usr/share/icons/hicolor/scalable/apps/zol.svg
+[[ -f $svg ]] || fail "the scalable icon was not installed"
+grep -q '<svg' "$svg" || fail "$svg is no SVG image"
+
+man_page=$usr/share/man/man1/zol.1.gz
+[[ -f $man_page ]] || fail "the manual page was not installed"
+gzip -t "$man_page" || fail "$man_page is not a valid gzip file"
+gzip -dc "$man_page" | grep -q '^\.TH ZOL 1' || fail "$man_page is not the zol(1) manual page"
+
+echo "installed: ok: desktop entry, metadata, icons and manual page"
+bash "$(dirname "$0")/smoke.sh" "$usr/bin/zol" --expect-icon

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Runs ZOL in a real X server of its own and checks what only a real window shows: the
+# window appears with its title and fixed client size, a second copy started beside it
+# only says that ZOL is already running and ends after OK, the first copy goes on, and
+# "E&xit" ends the program with status 0.
+#
+#   smoke.sh ZOL-BINARY [--expect-icon]
+#
+# --expect-icon also checks that the window carries its 16x16 and 32x32 icon.
+# Every wait is bounded; the X server, the copies of ZOL and the temporary folder are
+# removed on every exit. Needs Xvfb, xauth, xdotool, xwininfo and xprop.
+set -euo pipefail
+
+readonly client_width=607
+readonly client_height=363
+readonly screen_width=1280
+readonly screen_height=1024
+readonly start_timeout=20
+readonly exit_timeout=10
+
+say() { echo "smoke: $*"; }
+fail() {
+  echo "smoke: FAIL: $*" >&2
+  exit 1
+}
+
+(($# >= 1 && $# <= 2)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon]"
+zol_binary=$1
+expect_icon=false
+if (($# == 2)); then
+  [[ $2 == --expect-icon ]] || fail "unknown option $2"
+  expect_icon=true
+fi
+[[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
+for tool in Xvfb xauth xdotool xwininfo xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zol-smoke.XXXXXX")
+xvfb_pid=
+first_pid=
+second_pid=
+
+stop_process() {
+  local pid=$1
+  [[ -n $pid ]] || return 0
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in {1..20}; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+  stop_process "$second_pid"
+  stop_process "$first_pid"
+  stop_process "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A fresh environment of its own: the lock that keeps a second copy out lives in the
+# runtime folder, so a copy of ZOL that the user runs never meets the ones started here,
+# and nothing is written into the user's home.
+mkdir -m 0700 "$work/runtime"
+mkdir -p "$work/home" "$work/app" "$work/elsewhere"
+export XDG_RUNTIME_DIR=$work/runtime
+export HOME=$work/home
+export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+# No session bus: nothing of the user's desktop is reached, and none is started for us.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+export NO_AT_BRIDGE=1
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
+
+# The X server, on a display number it picks itself, open only to holders of our cookie.
+# It accepts every cookie in the file whatever display the entry names, so the entry for
+# the real number can be added once the server has told it.
+export XAUTHORITY=$work/Xauthority
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" -dpi 96 \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec {display_fd}>&-
+deadline=$((SECONDS + start_timeout))
+until [[ -s $work/display ]]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tr '\n' ' ' <"$work/xvfb.log")"
+  ((SECONDS < deadline)) || fail "Xvfb gave no display number within ${start_timeout}s"
+  sleep 0.1
+done
+display=:$(head -n 1 "$work/display")
+xauth -q -f "$XAUTHORITY" add "$display" . "$cookie"
+export DISPLAY=$display
+xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
+say "X server on $DISPLAY"
+
+# The program's folder, with a few files, so that it has something to list there.
+cp "$zol_binary" "$work/app/zol"
+printf 'first\n' >"$work/app/alpha.txt"
+printf 'second\n' >"$work/app/Beta.TXT"
+printf 'third\n' >"$work/app/gamma.dat"
+
+# Started from another folder: the program opens the folder that holds it, not this one.
+start_copy() {
+  local log=$1
+  (cd "$work/elsewhere" && exec "$work/app/zol") >"$log" 2>&1 &
+}
+
+# Sets found_window to the visible window titled "ZOL" that process $1 shows, waiting for it.
+found_window=
+wait_for_window() {
+  local pid=$1 what=$2 log=$3 ids
+  local deadline=$((SECONDS + start_timeout))
+  while :; do
+    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '^ZOL$' 2>/dev/null || true)
+    if [[ -n $ids ]]; then
+      found_window=$(head -n 1 <<<"$ids")
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "$what ended before showing a window titled ZOL; its output: $(tr '\n' ' ' <"$log")"
+    ((SECONDS < deadline)) || fail "$what showed no window titled ZOL within ${start_timeout}s"
+    sleep 0.2
+  done
+}
+
+# Waits for process $1 to end and sets exit_status to its exit status.
+exit_status=
+wait_for_exit() {
+  local pid=$1 what=$2
+  local deadline=$((SECONDS + exit_timeout))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$what did not end within ${exit_timeout}s"
+    sleep 0.1
+  done
+  exit_status=0
+  wait "$pid" || exit_status=$?
+}
+
+window_size() {
+  xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+window_position() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'
+}
+
+# Gives window $1 the keyboard focus; there is no window manager to do it.
+focus_window() {
+  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give the focus to window $1"
+}
+
+start_copy "$work/first.log"
+first_pid=$!
+wait_for_window "$first_pid" "the first copy" "$work/first.log"
+first_window=$found_window
+say "the first copy shows window $first_window"
+
+size=$(window_size "$first_window")
+[[ $size == "${client_width}x${client_height}" ]] ||
+  fail "the window's client area is $size, not ${client_width}x${client_height}"
+hints=$(xprop -id "$first_window" WM_NORMAL_HINTS)
+for limit in minimum maximum; do
+  grep -q "$limit size: $client_width by $client_height" <<<"$hints" ||
+    fail "the window can be resized, its size hints: $(tr '\n' ' ' <<<"$hints")"
+done
+say "ok: client area ${size}, fixed"
+
+# Centred at the top of the screen; without a window manager there is no frame, and the
+# half pixel of the centring may go either way.
+position=$(window_position "$first_window")
+centre_left=$(((screen_width - client_width) / 2))
+[[ $position == "$centre_left,0" || $position == "$((centre_left + 1)),0" ]] ||
+  fail "the window is at $position, not centred at the top of the screen ($centre_left,0)"
+say "ok: the window is centred at the top of the screen ($position)"
+
+if $expect_icon; then
+  icon=$(xprop -id "$first_window" _NET_WM_ICON)
+  for image in "16 x 16" "32 x 32"; do
+    grep -q "Icon ($image)" <<<"$icon" || fail "the window has no $image icon image"
+  done
+  say "ok: the window carries its 16x16 and 32x32 icon"
+fi
+
+start_copy "$work/second.log"
+second_pid=$!
+wait_for_window "$second_pid" "the second copy" "$work/second.log"
+box=$found_window
+[[ $box != "$first_window" ]] || fail "the second copy's window is the first copy's"
+second_windows=$(xdotool search --all --onlyvisible --pid "$second_pid" --name '' 2>/dev/null | wc -l)
+((second_windows == 1)) || fail "the second copy shows $second_windows windows, not only its message box"
+box_size=$(window_size "$box")
+[[ $box_size != "${client_width}x${client_height}" ]] || fail "the second copy shows a main window, not a message box"
+kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended when the second one started"
+say "ok: the second copy shows a message box titled ZOL ($box_size)"
+
+focus_window "$box"
+xdotool key Return
+wait_for_exit "$second_pid" "the second copy, after OK"
+second_pid=
+((exit_status < 128)) || fail "the second copy was killed by signal $((exit_status - 128))"
+say "ok: the second copy ended after OK (status $exit_status)"
+
+kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended together with the second one"
+size=$(window_size "$first_window" 2>/dev/null) || fail "the first copy's window is gone"
+[[ $size == "${client_width}x${client_height}" ]] || fail "the first copy's window changed to $size"
+say "ok: the first copy goes on"
+
+# Without a window manager there is no close box; "E&xit" closes the window as the
+# close box would, through the window's own close handling.
+focus_window "$first_window"
+xdotool key alt+x
+wait_for_exit "$first_pid" "the first copy, after E&xit"
+first_pid=
+((exit_status == 0)) || fail "the program ended with status $exit_status after E&xit; its output: $(tr '\n' ' ' <"$work/first.log")"
+say "ok: E&xit ended the program with status 0"
+say "passed"

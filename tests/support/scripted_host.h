@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/host.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace zol::test {
+
+// A host whose message boxes are answered from a script and remembered, so a
+// test reads what the user would have seen.
+class ScriptedHost final : public Host {
+public:
+    QStringList messages;     // texts of the OK boxes, in order
+    QStringList questions;    // texts of the Yes/No/Cancel boxes, in order
+    std::deque<Answer> answers; // answers to the questions; Yes when empty
+    int beeps = 0;
+    int aboutBoxes = 0;
+    QSize screen{1280, 1024};
+    QString folder;           // the program's folder
+    bool anotherCopy = false;
+    QString guardedWindows = QStringLiteral("/etc/");
+    QString guardedSystem = QStringLiteral("/usr/bin/");
+    bool ended = false;
+    // Runs where the window would handle its pending events (a batch does so
+    // after every file); a test clicks there what a user would click.
+    std::function<void()> onPendingEvents;
+    int pendingEventRuns = 0;
+
+    void message(const QString &text) override { messages << text; }
+    Answer ask(const QString &text) override
+    {
+        questions << text;
+        if (answers.empty())
+            return Answer::Yes;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void beep() override { ++beeps; }
+    void runPendingEvents() override
+    {
+        ++pendingEventRuns;
+        if (onPendingEvents)
+            onPendingEvents();
+    }
+    QSize screenSize() const override { return screen; }
+    QString programFolder() const override { return folder; }
+    bool claimSingleInstance() override { return !anotherCopy; }
+    QString windowsFolder() const override { return guardedWindows; }
+    QString systemFolder() const override { return guardedSystem; }
+    void showAbout(const QString &, const QString &, const QIcon &) override { ++aboutBoxes; }
+    void endProgram() override { ended = true; }
+    bool programEnded() const override { return ended; }
+};
+
+} // namespace zol::test

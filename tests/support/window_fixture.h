@@ -1,0 +1,77 @@
+#pragma once
+
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_host.h"
+#include "ui/frmzol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zol::test {
+
+// Writes a file of the given content into folder.
+inline void writeFile(const QString &path, const QByteArray &content = QByteArray("data"))
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The names in a folder, hidden ones included, sorted.
+inline QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The real window, started in a temporary program folder, with a scripted host.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        folder = temp.path() + QLatin1Char('/');
+        host.folder = temp.path();
+    }
+
+    // Creates the files first, then the window, as a user would start it.
+    void start(const QStringList &files = {})
+    {
+        for (const QString &name : files)
+            writeFile(folder + name, name.toUtf8());
+        window = std::make_unique<frmZOL>(host);
+        window->Form_Load();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    const Controls &c() const { return window->controls(); }
+    const State &s() const { return window->state(); }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < c().File1->ListCount(); ++i)
+            names << c().File1->model()->index(i, 0).data().toString();
+        return names;
+    }
+
+    QTemporaryDir temp;
+    QString folder; // the program's folder, ending in "/"
+    ScriptedHost host;
+    std::unique_ptr<frmZOL> window;
+};
+
+} // namespace zol::test

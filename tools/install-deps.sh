@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing ZOL needs, only those
+# that are missing, and says which. Safe to run again and again.
+set -euo pipefail
+
+packages=(
+  cmake g++ make qt6-base-dev libgtest-dev        # build
+  xvfb xauth xdotool x11-utils                    # the real-window smoke test
+  desktop-file-utils appstream lintian dpkg-dev   # desktop files and the Debian package
+  clang libclang-rt-14-dev                        # sanitizer build and fuzzers
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing the missing Debian packages: ${missing[*]}"
+sudo=()
+((EUID == 0)) || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

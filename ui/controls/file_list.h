@@ -1,0 +1,61 @@
+#pragma once
+
+#include "fs/folder.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <vector>
+
+namespace zol {
+
+// The names of one folder's files, as the file list shows them.
+class FileNamesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setNames(std::vector<QString> names);
+    const QString &nameAt(int row) const { return m_names[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    std::vector<QString> m_names;
+};
+
+// The list of the files of one folder. Setting the index in code, or the
+// user selecting an entry, raises Click at once; re-reading clears the
+// selection without raising it.
+class FileList : public QListView {
+    Q_OBJECT
+public:
+    explicit FileList(QWidget *parent = nullptr);
+
+    QString Path() const { return m_path; }
+    // Reads folder (ending in "/"); on failure nothing changes.
+    void setPath(const QString &folder);
+    void Refresh();
+
+    int ListCount() const { return m_model.rowCount(); }
+    int ListIndex() const;
+    void setListIndex(int index);
+    // The bare name of the selected entry; empty when none is selected.
+    QString FileName() const;
+
+    void setListed(fs::ListedAttributes listed);
+    fs::ListedAttributes listed() const { return m_listed; }
+
+Q_SIGNALS:
+    void Click();
+
+private:
+    void read(const QString &folder);
+
+    FileNamesModel m_model;
+    QString m_path;
+    fs::ListedAttributes m_listed;
+};
+
+} // namespace zol

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/controls/file_list.h"
+#include "ui/controls/folder_lists.h"
+#include "ui/controls/text_boxes.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace zol {
+
+// The window's controls, by the names the handlers use. The window owns them.
+struct Controls {
+    QCheckBox *chkSys = nullptr;
+    MemoBox *txtText = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdWindow = nullptr;
+    QPushButton *cmdStop = nullptr;
+    QPushButton *cmdRefresh = nullptr;
+    QPushButton *cmdQuit = nullptr;
+    QPushButton *cmdAbout = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QCheckBox *chkConfirm = nullptr;
+    QCheckBox *chkExt = nullptr;
+    QCheckBox *chkTxt = nullptr;
+    MemoBox *txtLongFName = nullptr;
+    MemoBox *txtFName = nullptr;
+    QPushButton *cmdRename = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblWarn = nullptr;
+    QLabel *lblFName = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QScrollBar *VSC = nullptr;
+    QRadioButton *optSub = nullptr;
+    QRadioButton *optAdd = nullptr;
+    QRadioButton *optChange = nullptr;
+    QPushButton *cmdGoChange = nullptr;
+    TextBox *txtChange = nullptr;
+    TextBox *txtDigits = nullptr;
+    QLabel *Label6 = nullptr;
+    FileList *File1 = nullptr;
+    DriveList *Drive1 = nullptr;
+    DirList *Dir1 = nullptr;
+    QLabel *lblFCount = nullptr;
+    QLabel *Label5 = nullptr;
+};
+
+// What the handlers share between events.
+struct State {
+    QString CurFolder;  // the folder File1 lists, always ending in "/"
+    QString CurFile;    // CurFolder + the selected name
+    QString CurExt;     // the selected name's extension
+    QString NewName;    // the single rename's target name
+    QString LastDrive;  // the last drive that opened without error
+    bool StopFlag = false;
+};
+
+// Re-reads the file list and shows its count.
+void RefreshFiles(const Controls &c);
+
+// The warning label's two looks.
+void showWarning(QLabel *lblWarn, bool warn);
+
+} // namespace zol

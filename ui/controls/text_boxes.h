@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace zol {
+
+// The character code a key press delivers to a box: 13 for Enter, the
+// character otherwise, or -1 for keys that type nothing (arrows, Shift).
+int keyCodeOf(const QKeyEvent *event);
+
+// Whether a focus loss moves the focus to another control of the window, as
+// opposed to the whole window losing the focus or a popup opening.
+bool movesToAnotherControl(Qt::FocusReason reason);
+
+// A single-line box. Change is raised at once for every change of the text,
+// typed or set, and never when a text is set to the one it holds.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    QString Text() const { return text(); }
+    void setText(const QString &text) { QLineEdit::setText(text); }
+
+Q_SIGNALS:
+    void Change();
+    // Raised before the box handles the key; the box still receives it.
+    void KeyPress(int keyCode);
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+// A multi-line box. Its text reports each line break as CR LF, the line break
+// the handlers work with, and Change follows the same rule as TextBox.
+class MemoBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget *parent = nullptr);
+
+    QString Text() const { return m_text; }
+    void setText(const QString &text);
+
+Q_SIGNALS:
+    void Change();
+    void KeyPress(int keyCode);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void onTextChanged();
+    QString currentText() const;
+
+    QString m_text;
+};
+
+} // namespace zol

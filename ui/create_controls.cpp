@@ -1,0 +1,179 @@
+#include "ui/frmzol.h"
+
+#include <QFontDatabase>
+
+namespace zol {
+
+namespace {
+
+// Layout values are in twips; a logical pixel is 15 of them.
+constexpr int kTwipsPerPixel = 15;
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                        height / kTwipsPerPixel);
+    return widget;
+}
+
+// Colours as the window's description gives them: &H00BBGGRR&.
+QColor bgr(quint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void setBackground(QWidget *widget, quint32 colour, QPalette::ColorRole role = QPalette::Window)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, bgr(colour));
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget *widget, quint32 colour, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, bgr(colour));
+    widget->setPalette(palette);
+}
+
+void setBoldSans(QWidget *widget, double points)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+void setBorder(QLabel *label)
+{
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+}
+
+constexpr quint32 kLightGrey = 0x00C0C0C0;
+constexpr quint32 kWhite = 0x00FFFFFF;
+constexpr quint32 kDarkBlue = 0x00400000;
+constexpr quint32 kYellow = 0x0000FFFF;
+constexpr quint32 kRed = 0x000000FF;
+constexpr quint32 kBlack = 0x00000000;
+
+} // namespace
+
+void frmZOL::createControls()
+{
+    c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), this), "chkSys", 3420, 120, 1140, 225);
+    c.chkSys->setToolTip(QStringLiteral("Show system, hidden, read-only files"));
+
+    c.txtText = place(new MemoBox(this), "txtText", 4740, 4380, 4335, 1035);
+    c.txtText->setReadOnly(true);
+    setBackground(c.txtText, kLightGrey, QPalette::Base);
+
+    c.Frame3 = place(new QGroupBox(this), "Frame3", 4740, 0, 4335, 675);
+    c.cmdDelete = place(new QPushButton(QStringLiteral("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
+    c.cmdWindow = place(new QPushButton(QStringLiteral("&Window"), c.Frame3), "cmdWindow", 1860, 180, 750, 360);
+    c.cmdStop = place(new QPushButton(QStringLiteral("Sto&p"), c.Frame3), "cmdStop", 1320, 300, 900, 360);
+    c.cmdStop->hide();
+    c.cmdRefresh = place(new QPushButton(QStringLiteral("Re&fresh"), c.Frame3), "cmdRefresh", 120, 180, 750, 360);
+    c.cmdQuit = place(new QPushButton(QStringLiteral("E&xit"), c.Frame3), "cmdQuit", 3420, 180, 750, 360);
+    c.cmdAbout = place(new QPushButton(QStringLiteral("Ab&out"), c.Frame3), "cmdAbout", 2640, 180, 750, 360);
+
+    c.Frame2 = place(new QGroupBox(QStringLiteral("Single Rename"), this), "Frame2", 4740, 1920, 4335, 2415);
+    c.chkConfirm = place(new QCheckBox(QStringLiteral("Conf&irm"), c.Frame2), "chkConfirm", 180, 300, 855, 195);
+    c.chkConfirm->setChecked(true);
+    c.chkExt = place(new QCheckBox(QStringLiteral("Chek &Extension"), c.Frame2), "chkExt", 2760, 300, 1440, 225);
+    c.chkExt->setChecked(true);
+    c.chkExt->setToolTip(QStringLiteral("Keep old ext. to renamed files"));
+    c.chkTxt = place(new QCheckBox(QStringLiteral("&View Content"), c.Frame2), "chkTxt", 1260, 300, 1320, 195);
+    c.txtLongFName = place(new MemoBox(c.Frame2), "txtLongFName", 120, 1320, 3100, 555);
+    c.txtLongFName->setReadOnly(true);
+    setBackground(c.txtLongFName, kLightGrey, QPalette::Base);
+    setForeground(c.txtLongFName, kDarkBlue, QPalette::Text);
+    c.txtFName = place(new MemoBox(c.Frame2), "txtFName", 120, 660, 3100, 600);
+    setBackground(c.txtFName, kWhite, QPalette::Base);
+    setBoldSans(c.txtFName, 9.75);
+    c.cmdRename = place(new QPushButton(QStringLiteral("Re&name"), c.Frame2), "cmdRename", 3300, 660, 900, 360);
+    c.Label2 = place(new QLabel(QStringLiteral("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
+    c.Label1 = place(new QLabel(QStringLiteral("New full name"), c.Frame2), "Label1", 3300, 1380, 795, 495);
+    c.Label1->setWordWrap(true);
+    c.lblWarn = place(new QLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
+    setBorder(c.lblWarn);
+    c.lblWarn->setAlignment(Qt::AlignCenter);
+    setBackground(c.lblWarn, kYellow);
+    setForeground(c.lblWarn, kRed, QPalette::WindowText);
+    setBoldSans(c.lblWarn, 9.75);
+    c.lblFName = place(new QLabel(c.Frame2), "lblFName", 120, 1920, 3105, 360);
+    setBorder(c.lblFName);
+    setBackground(c.lblFName, kLightGrey);
+
+    c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), this), "Frame1", 4740, 720, 4335, 1155);
+    c.VSC = place(new QScrollBar(Qt::Vertical, c.Frame1), "VSC", 3930, 300, 255, 300);
+    c.VSC->setRange(1, 9);
+    c.VSC->setValue(5);
+    c.VSC->setSingleStep(1);
+    c.VSC->setPageStep(1);
+    c.optSub = place(new QRadioButton(QStringLiteral("S&ubtract"), c.Frame1), "optSub", 120, 300, 945, 300);
+    setBackground(c.optSub, kLightGrey);
+    c.optAdd = place(new QRadioButton(QStringLiteral("&Add"), c.Frame1), "optAdd", 1260, 300, 600, 300);
+    setBackground(c.optAdd, kLightGrey);
+    c.optChange = place(new QRadioButton(QStringLiteral("&Change"), c.Frame1), "optChange", 2040, 300, 885, 300);
+    setBackground(c.optChange, kLightGrey);
+    c.optChange->setChecked(true);
+    c.cmdGoChange = place(new QPushButton(QStringLiteral("&Go!"), c.Frame1), "cmdGoChange", 3300, 660, 900, 360);
+    c.txtChange = place(new TextBox(c.Frame1), "txtChange", 120, 660, 3100, 360);
+    setBoldSans(c.txtChange, 9.75);
+    c.txtDigits = place(new TextBox(c.Frame1), "txtDigits", 3540, 300, 375, 300);
+    c.txtDigits->setText(QStringLiteral("5"));
+    setBoldSans(c.txtDigits, 8.25);
+    c.Label6 = place(new QLabel(QStringLiteral("Digits:"), c.Frame1), "Label6", 3060, 345, 420, 240);
+    c.Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    c.File1 = place(new FileList(this), "File1", 2010, 420, 2700, 4965);
+    setBackground(c.File1, kLightGrey, QPalette::Base);
+    c.Drive1 = place(new DriveList(this), "Drive1", 0, 60, 2000, 315);
+    setBackground(c.Drive1, kLightGrey, QPalette::Base);
+    setBackground(c.Drive1, kLightGrey, QPalette::Button);
+    c.Dir1 = place(new DirList(this), "Dir1", 0, 420, 1995, 4815);
+    setBackground(c.Dir1, kLightGrey, QPalette::Base);
+    c.lblFCount = place(new QLabel(this), "lblFCount", 2520, 60, 750, 300);
+    setBorder(c.lblFCount);
+    c.lblFCount->setAlignment(Qt::AlignCenter);
+    setBackground(c.lblFCount, kLightGrey);
+    setForeground(c.lblFCount, kBlack, QPalette::WindowText);
+    setBoldSans(c.lblFCount, 8.25);
+    c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
+
+    // Tab order: every control that takes the focus, in the order of its tab
+    // index. Labels, frames and the hidden Stop button never take it.
+    const QList<QWidget *> tabOrder = {
+        c.Drive1, c.Dir1, c.chkSys, c.File1, c.cmdRefresh, c.cmdDelete, c.cmdStop, c.cmdWindow,
+        c.cmdAbout, c.cmdQuit, c.optSub, c.optAdd, c.optChange, c.txtDigits, c.VSC, c.txtChange,
+        c.cmdGoChange, c.chkConfirm, c.chkTxt, c.chkExt, c.txtFName, c.cmdRename, c.txtLongFName,
+        c.txtText};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    // Tab enters the option group at its selected button; the arrow keys move
+    // within the group.
+    for (QRadioButton *option : {c.optSub, c.optAdd, c.optChange}) {
+        const auto followSelection = [option](bool selected) {
+            option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        connect(option, &QRadioButton::toggled, option, followSelection);
+        followSelection(option->isChecked());
+    }
+    // The scroll bar's arrows and the boxes take the focus from the keyboard only
+    // as the other controls do.
+    c.VSC->setFocusPolicy(Qt::StrongFocus);
+    // Tab moves on from the multi-line boxes instead of typing a tab.
+    for (MemoBox *box : {c.txtFName, c.txtLongFName, c.txtText})
+        box->setTabChangesFocus(true);
+    // The read-only boxes take the focus so their text can be selected and copied.
+    for (MemoBox *box : {c.txtLongFName, c.txtText})
+        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+} // namespace zol

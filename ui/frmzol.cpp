@@ -1,0 +1,207 @@
+#include "ui/frmzol.h"
+
+#include "fs/failure.h"
+
+#include <QCloseEvent>
+
+namespace zol {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kClientWidth = 9105;
+constexpr int kClientHeight = 5445;
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zol-16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/zol-32.xpm"), QSize(32, 32));
+    return icon;
+}
+
+} // namespace
+
+frmZOL::frmZOL(Host &host, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , host(host)
+    , selection(c, s, host)
+    , singleRename(c, s, host, selection)
+    , batch(c, s, host)
+{
+    setObjectName(QStringLiteral("frmZOL"));
+    setWindowTitle(QStringLiteral("ZOL"));
+    setWindowIcon(programIcon());
+    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    host.setOwner(this);
+    createControls();
+    wireEvents();
+}
+
+void frmZOL::runUntrapped(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Failure &failure) {
+        host.message(failure.text());
+    }
+}
+
+void frmZOL::resumeAfterFailure(const std::function<void()> &step)
+{
+    runUntrapped(step);
+}
+
+void frmZOL::wireEvents()
+{
+    // Each event runs its handler at once, nested in whatever raised it.
+    const auto on = [this](auto *sender, auto signal, void (frmZOL::*handler)()) {
+        connect(sender, signal, this, [this, handler] { runUntrapped([this, handler] { (this->*handler)(); }); });
+    };
+    const auto onRename = [this](auto *sender, auto signal, auto *target, auto handler) {
+        connect(sender, signal, this, [this, target, handler] { runUntrapped([target, handler] { (target->*handler)(); }); });
+    };
+    on(c.cmdWindow, &QPushButton::clicked, &frmZOL::cmdWindow_Click);
+    on(c.cmdAbout, &QPushButton::clicked, &frmZOL::cmdAbout_Click);
+    on(c.cmdQuit, &QPushButton::clicked, &frmZOL::cmdQuit_Click);
+    on(c.Drive1, &DriveList::Change, &frmZOL::Drive1_Change);
+    on(c.Dir1, &DirList::Change, &frmZOL::Dir1_Change);
+    on(c.chkSys, &QCheckBox::toggled, &frmZOL::chkSys_Click);
+    on(c.cmdRefresh, &QPushButton::clicked, &frmZOL::cmdRefresh_Click);
+    on(c.txtDigits, &TextBox::Change, &frmZOL::txtDigits_Change);
+    on(c.txtDigits, &TextBox::LostFocus, &frmZOL::txtDigits_LostFocus);
+    on(c.VSC, &QScrollBar::valueChanged, &frmZOL::VSC_Change);
+    connect(c.Dir1, &DirList::OpenRequested, this,
+            [this](const QString &folder) { runUntrapped([&] { openFolder(folder); }); });
+
+    onRename(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
+    onRename(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
+    onRename(c.txtFName, &MemoBox::Change, &singleRename, &SingleRename::txtFName_Change);
+    onRename(c.cmdRename, &QPushButton::clicked, &singleRename, &SingleRename::cmdRename_Click);
+    onRename(c.cmdGoChange, &QPushButton::clicked, &batch, &BatchRename::cmdGoChange_Click);
+    onRename(c.cmdStop, &QPushButton::clicked, &batch, &BatchRename::cmdStop_Click);
+    connect(c.txtFName, &MemoBox::KeyPress, this,
+            [this](int code) { runUntrapped([&] { singleRename.txtFName_KeyPress(code); }); });
+    connect(c.txtChange, &TextBox::KeyPress, this,
+            [this](int code) { runUntrapped([&] { batch.txtChange_KeyPress(code); }); });
+}
+
+void frmZOL::Form_Load()
+{
+    if (!host.claimSingleInstance()) {
+        host.message(QStringLiteral("ZOL is already running!"));
+        host.endProgram();
+        return;
+    }
+    resumeAfterFailure([&] {
+        s.CurFolder = host.programFolder();
+        if (!s.CurFolder.endsWith(QLatin1Char('/')))
+            s.CurFolder += QLatin1Char('/');
+    });
+    resumeAfterFailure([&] {
+        const QString folder = s.CurFolder;
+        c.Drive1->setDrive(c.Drive1->driveOf(folder));
+        c.Dir1->setPath(folder);
+    });
+    resumeAfterFailure([&] { s.LastDrive = c.Drive1->Drive(); });
+    resumeAfterFailure([&] {
+        StartHeight = outerHeight();
+        m_frameAtStart = frameHeight();
+    });
+    resumeAfterFailure([&] { TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9; });
+    resumeAfterFailure([&] { layoutLists(); });
+    resumeAfterFailure([&] { TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel; });
+    resumeAfterFailure([&] { showWarning(c.lblWarn, false); });
+    resumeAfterFailure([&] { c.lblFCount->setText(QString::number(c.File1->ListCount())); });
+    resumeAfterFailure([&] { placeAtTopCentre(); });
+    resumeAfterFailure([&] {
+        c.Drive1->setFocus();
+        show();
+    });
+}
+
+void frmZOL::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Form_QueryUnload();
+}
+
+void frmZOL::Form_QueryUnload()
+{
+    host.endProgram();
+}
+
+void frmZOL::cmdQuit_Click()
+{
+    close();
+}
+
+void frmZOL::cmdAbout_Click()
+{
+    try {
+        host.showAbout(QStringLiteral("ZOL - Tramblet"),
+                       QStringLiteral("Copyright 2026, zol@example.org"), windowIcon());
+    } catch (...) {
+        // The About box is a courtesy: whatever goes wrong in it is ignored.
+    }
+}
+
+void frmZOL::cmdWindow_Click()
+{
+    // A window is kept in whole pixels, so one set to the tall height reports
+    // it to within a pixel.
+    const bool tall = std::abs(outerHeight() - TallHeight) < kTwipsPerPixel;
+    if (tall)
+        setClientHeight(StartHeight - m_frameAtStart);
+    else
+        setOuterHeight(static_cast<float>(TallHeight));
+    layoutLists();
+    c.txtText->resize(c.txtText->width(),
+                      static_cast<int>((clientHeight() - TextOffset) / kTwipsPerPixel));
+    placeAtTopCentre();
+}
+
+void frmZOL::layoutLists()
+{
+    const int gap = 60;
+    const float dirHeight = clientHeight() - (c.Drive1->height() * kTwipsPerPixel + gap);
+    c.Dir1->resize(c.Dir1->width(), static_cast<int>(dirHeight / kTwipsPerPixel));
+    c.File1->resize(c.File1->width(), c.Dir1->height());
+}
+
+void frmZOL::placeAtTopCentre()
+{
+    const float screenWidth = host.screenSize().width() * kTwipsPerPixel;
+    const float outerWidth = frameGeometry().width() * kTwipsPerPixel;
+    const float left = (screenWidth - outerWidth) / 2;
+    move(static_cast<int>(left / kTwipsPerPixel), 0);
+}
+
+float frmZOL::outerHeight() const
+{
+    return static_cast<float>(frameGeometry().height() * kTwipsPerPixel);
+}
+
+float frmZOL::clientHeight() const
+{
+    return static_cast<float>(height() * kTwipsPerPixel);
+}
+
+float frmZOL::frameHeight() const
+{
+    return static_cast<float>((frameGeometry().height() - height()) * kTwipsPerPixel);
+}
+
+void frmZOL::setOuterHeight(float twips)
+{
+    setClientHeight(twips - frameHeight());
+}
+
+void frmZOL::setClientHeight(float twips)
+{
+    setFixedSize(width(), qRound(twips / kTwipsPerPixel));
+}
+
+} // namespace zol

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/host.h"
+#include "rename/batch_rename.h"
+#include "rename/file_selection.h"
+#include "rename/single_rename.h"
+#include "ui/controls/form.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zol {
+
+// The program's one window. It builds the controls, wires their events to the
+// handlers, and holds the handlers of start-up, the window's own commands,
+// navigation and the digit count; the renaming lives in rename/.
+class frmZOL : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmZOL(Host &host, QWidget *parent = nullptr);
+
+    void Form_Load();
+
+    const Controls &controls() const { return c; }
+    const State &state() const { return s; }
+
+    // Window-size state, in twips.
+    float StartHeight = 0;
+    double TallHeight = 0;
+    float TextOffset = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void wireEvents();
+    // Runs a handler that has no trap of its own: a failure is shown rather
+    // than left to end the program.
+    void runUntrapped(const std::function<void()> &handler);
+    // Shows a failure and goes on: the trap of handlers that resume.
+    void resumeAfterFailure(const std::function<void()> &step);
+
+    void Form_QueryUnload();
+    void cmdWindow_Click();
+    void cmdAbout_Click();
+    void cmdQuit_Click();
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void chkSys_Click();
+    void cmdRefresh_Click();
+    void openFolder(const QString &folder);
+    void restoreLastDrive();
+
+    void txtDigits_Change();
+    void txtDigits_LostFocus();
+    void VSC_Change();
+
+    void layoutLists();
+    void placeAtTopCentre();
+    float outerHeight() const;
+    float clientHeight() const;
+    void setOuterHeight(float twips);
+    void setClientHeight(float twips);
+    float frameHeight() const;
+
+    // The frame's height when StartHeight was taken. A window manager may
+    // decorate the window only once it is shown, so going back to the start
+    // height restores the client area the window started with.
+    float m_frameAtStart = 0;
+    bool m_restoringDrive = false;
+
+    Host &host;
+    Controls c;
+    State s;
+    FileSelection selection;
+    SingleRename singleRename;
+    BatchRename batch;
+};
+
+} // namespace zol
