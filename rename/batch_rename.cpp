@@ -198,7 +198,7 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
         if (const std::optional<QString> name = wanted(position, old)) {
             // The probe is asked about the name that will be written, so a
             // file system that tells letter case apart cannot hide a clash.
-            const QString free = UniqueName(s.CurFolder, name->toLower(), fs::ExistenceProbe, showFailure);
+            const QString free = UniqueName(s.CurFolder, name->toLower(), m_probe, showFailure);
             fs::Rename(s.CurFolder + old, s.CurFolder + free.toLower());
         }
         host.runPendingEvents();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "names/names.h"
 #include "platform/host.h"
+#include "fs/fs.h"
 #include "ui/controls/form.h"
 
 #include <QPointer>
@@ -21,6 +23,10 @@ public:
     void cmdStop_Click();
 
     bool running() const { return m_running; }
+
+    // The probe that makes each new name free; a test can put one here that
+    // lets another program act between the probe and the rename.
+    void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }
 
     QString GetWinDir() const;
     QString GetSysDir() const;
@@ -58,6 +64,7 @@ private:
     State &s;
     Host &host;
     bool m_running = false;
+    ExistenceProbeFn m_probe = fs::ExistenceProbe;
 };
 
 } // namespace zol

@@ -24,6 +24,7 @@ public:
 
     const Controls &controls() const { return c; }
     const State &state() const { return s; }
+    BatchRename &batchRename() { return batch; }
 
     // Window-size state, in twips.
     float StartHeight = 0;
