@@ -40,13 +40,18 @@ void setForeground(QWidget *widget, quint32 colour, QPalette::ColorRole role)
     widget->setPalette(palette);
 }
 
-void setBoldSans(QWidget *widget, double points)
+QFont sansFont(double points, bool bold)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
-    font.setBold(true);
-    widget->setFont(font);
+    font.setBold(bold);
+    return font;
+}
+
+void setBoldSans(QWidget *widget, double points)
+{
+    widget->setFont(sansFont(points, true));
 }
 
 void setBorder(QLabel *label)
@@ -66,6 +71,11 @@ constexpr quint32 kBlack = 0x00000000;
 
 void frmZOL::createControls()
 {
+    // The layout is measured for a small sans-serif face; the desktop's usual
+    // size would cut the captions.
+    QFont windowFont = sansFont(8.25, false);
+    windowFont.setStretch(QFont::SemiCondensed);
+    setFont(windowFont);
     c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), this), "chkSys", 3420, 120, 1140, 225);
     c.chkSys->setToolTip(QStringLiteral("Show system, hidden, read-only files"));
 
