@@ -2,7 +2,7 @@
 # Checks the Debian package that `cpack -G DEB` made in the build folder: its name and
 # control fields, the files it holds, and what lintian says of it (errors fail, warnings
 # are only shown). On CI (CI=true, as root) it also installs the package with apt-get,
-# checks that the installed program finds all its libraries, and removes it again.
+# checks that the installed program finds all its libraries and starts, and removes it again.
 #
 #   bash tools/package-check.sh BUILD-DIR
 set -euo pipefail
@@ -87,4 +87,12 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb_path" >/dev/null ||
 missing=$(ldd /usr/bin/zol | grep 'not found' || true)
 [[ -z $missing ]] || fail "the installed program misses libraries: $missing"
 say "ok: the package installs and its program finds all its libraries"
+# The installed program starts and keeps running until it is ended; a program that
+# cannot start exits at once instead.
+runtime=$(mktemp -d)
+status=0
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/zol >/dev/null 2>&1 || status=$?
+rm -rf "$runtime"
+((status == 124)) || fail "the installed program did not keep running (exit status $status)"
+say "ok: the installed program starts"
 say "passed"

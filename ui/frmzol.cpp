@@ -12,12 +12,13 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 9105;
 constexpr int kClientHeight = 5445;
 
+// The icon theme's, where the program is installed; else the program's own.
 QIcon programIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zol-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/zol-32.xpm"), QSize(32, 32));
-    return icon;
+    QIcon own;
+    own.addFile(QStringLiteral(":/icons/zol-16.xpm"), QSize(16, 16));
+    own.addFile(QStringLiteral(":/icons/zol-32.xpm"), QSize(32, 32));
+    return QIcon::fromTheme(QStringLiteral("zol"), own);
 }
 
 } // namespace
