@@ -24,12 +24,20 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE stress
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite again, the long cases included, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer. A report ends the test it happens in.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
 sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(SANITIZER_ENV) $(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	cd build-sanitize && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L stress
+
+# The long cases: killed batches, then each fuzz target for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
 
 stress: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L stress
+	bash tests/fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	cmake --build $(BUILD) --target zol_bench -j $(JOBS)

@@ -248,6 +248,27 @@ bool isCleanName(const QString &name)
     return true;
 }
 
+QString lowerName(const QString &name)
+{
+    QString lowered;
+    lowered.reserve(name.size());
+    qsizetype cleanStart = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar unit = name[i];
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        lowered += name.mid(cleanStart, i - cleanStart).toLower();
+        lowered += unit;
+        cleanStart = i + 1;
+    }
+    lowered += name.mid(cleanStart).toLower();
+    return lowered;
+}
+
 QString ExistenceProbe(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

@@ -20,6 +20,11 @@ QByteArray encodePath(const QString &path);
 // True when the name decodes cleanly, i.e. holds no escaped byte.
 bool isCleanName(const QString &name);
 
+// The name in lower case, its escaped bytes kept as they are:
+// QString::toLower() turns every lone surrogate into U+FFFD once anything in
+// the text changes case, which would write a mangled name.
+QString lowerName(const QString &name);
+
 // The existence probe: the bare name of the first counted file matching the
 // path, or an empty text when there is none. Counted files are neither hidden
 // (name starts with "."), nor system (not a regular file, or a dangling link),

@@ -198,8 +198,8 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
         if (const std::optional<QString> name = wanted(position, old)) {
             // The probe is asked about the name that will be written, so a
             // file system that tells letter case apart cannot hide a clash.
-            const QString free = UniqueName(s.CurFolder, name->toLower(), m_probe, showFailure);
-            fs::Rename(s.CurFolder + old, s.CurFolder + free.toLower());
+            const QString free = UniqueName(s.CurFolder, fs::lowerName(*name), m_probe, showFailure);
+            fs::Rename(s.CurFolder + old, s.CurFolder + fs::lowerName(free));
         }
         host.runPendingEvents();
         if (host.programEnded())

@@ -1,42 +1,112 @@
-// Feeds arbitrary texts to the name helpers: none may crash, hang or break
-// the relations the renaming relies on.
+// Feeds arbitrary bytes to the name helpers: none may crash, hang or break a
+// relation the renaming relies on. The input is a name as the system hands it
+// over (any bytes), a separator byte, and names that count as taken.
+#include "fs/fs.h"
 #include "names/names.h"
+#include "tests/fuzz/fuzz_check.h"
 
+#include <QSet>
+
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
-void check(bool condition)
+const QChar kReplacement(0xFFFD);
+
+void checkBaseAndExtension(const QString &name)
 {
-    if (!condition)
-        std::abort();
+    const QString base = zol::BaseName(name);
+    const QString ext = zol::ExtName(name);
+    if (name.contains(QLatin1Char('.'))) {
+        FUZZ_CHECK(base + QLatin1Char('.') + ext == name);
+        FUZZ_CHECK(!ext.contains(QLatin1Char('.')));
+        return;
+    }
+    FUZZ_CHECK(base == name && ext == name);
+}
+
+void checkReplaceAll(const QString &text)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString cleaned = zol::ReplaceAll(text, crlf, QString());
+    FUZZ_CHECK(!cleaned.contains(crlf));
+    FUZZ_CHECK(cleaned.size() <= text.size());
+    // A shorter replacement is rescanned until no occurrence is left.
+    const QString shortened = zol::ReplaceAll(text, QStringLiteral("ab"), QStringLiteral("a"));
+    FUZZ_CHECK(!shortened.contains(QStringLiteral("ab")));
+    // One as long as the searched text is made once per occurrence and ends.
+    const QString swapped = zol::ReplaceAll(text, QStringLiteral("ab"), QStringLiteral("ba"));
+    FUZZ_CHECK(swapped.size() == text.size());
+}
+
+// The name UniqueName picks is free and is the wanted name or its first free
+// numbered form. The probe is the system's, over a folder holding the taken
+// names: the folder's own path (an empty name) matches any of its files.
+void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
+{
+    const auto probe = [&](const QString &path) {
+        const QString name = path.mid(1); // the folder is "/"
+        if (name.isEmpty())
+            return taken.isEmpty() ? QString() : *taken.begin();
+        return taken.contains(name) ? name : QString();
+    };
+    const auto isTaken = [&](const QString &name) { return !probe(QLatin1Char('/') + name).isEmpty(); };
+    bool failed = false;
+    const QString free = zol::UniqueName(QStringLiteral("/"), wanted, probe,
+                                         [&](const QString &) { failed = true; });
+    FUZZ_CHECK(!failed);
+    FUZZ_CHECK(!isTaken(free));
+    if (!isTaken(wanted)) {
+        FUZZ_CHECK(free == wanted);
+        return;
+    }
+    const QString base = zol::BaseName(wanted);
+    const QString ext = zol::ExtName(wanted);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(") .") + ext;
+        if (!isTaken(candidate)) {
+            FUZZ_CHECK(free == candidate);
+            return;
+        }
+    }
+}
+
+// Bytes travel through the program as text and come back unchanged; lower
+// case keeps the bytes that are no UTF-8.
+void checkBytes(const QByteArray &bytes)
+{
+    const QString name = zol::fs::decodeName(bytes);
+    FUZZ_CHECK(zol::fs::encodePath(name) == bytes);
+    FUZZ_CHECK(zol::fs::isCleanName(name) == (QString::fromUtf8(bytes).toUtf8() == bytes));
+    const QString lowered = zol::fs::lowerName(name);
+    FUZZ_CHECK(zol::fs::isCleanName(lowered) == zol::fs::isCleanName(name));
+    FUZZ_CHECK(lowered.count(kReplacement) == name.count(kReplacement));
+    FUZZ_CHECK(zol::fs::decodeName(zol::fs::encodePath(lowered)) == lowered);
+    FUZZ_CHECK(zol::fs::lowerName(lowered) == lowered);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The first NUL ends the name; what follows are taken names, one per NUL.
+    QList<QByteArray> parts = input.split('\0');
+    const QByteArray nameBytes = parts.takeFirst();
+    const QString name = zol::fs::decodeName(nameBytes);
 
-    const QString base = zol::BaseName(text);
-    const QString ext = zol::ExtName(text);
-    check(base.size() <= text.size() && ext.size() <= text.size());
-    if (text.contains(QLatin1Char('.')))
-        check(base + QLatin1Char('.') + ext == text);
-    else
-        check(ext == text);
+    checkBytes(input);
+    checkBytes(nameBytes);
+    checkBaseAndExtension(name);
+    checkReplaceAll(name);
 
-    const QString cleaned = zol::ReplaceAll(text, QStringLiteral("\r\n"), QString());
-    check(!cleaned.contains(QStringLiteral("\r\n")));
-    // A replacement as long as the searched text must still end.
-    zol::ReplaceAll(text, QStringLiteral("ab"), QStringLiteral("ba"));
-
-    const double value = zol::NumericValue(text);
-    check(value == value); // never NaN
-    const double whole = zol::RoundHalfEven(value);
-    check(whole == whole);
-    const QString written = zol::NumberText(value);
-    check(!written.contains(QLatin1Char('e')));
+    QSet<QString> taken;
+    for (const QByteArray &part : parts) {
+        if (!part.isEmpty()) // no file has an empty name
+            taken.insert(zol::fs::decodeName(part));
+    }
+    if (taken.size() <= 64)
+        checkUniqueName(name, taken);
     return 0;
 }

@@ -1,0 +1,211 @@
+// A batch killed at any moment leaves every file whole, under its old name or
+// under exactly the name the batch gives it, and nothing else in the folder.
+#include "fs/folder.h"
+#include "names/names.h"
+#include "tests/safety/raw_files.h"
+#include "tests/support/qt_printers.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char **environ;
+
+namespace zol::test {
+namespace {
+
+constexpr int kFiles = 2000;
+constexpr int kDigits = 5;
+const QString kPrefix = QStringLiteral("Shot_");
+
+// One file of the folder before the batch: its name and a content no other
+// file has, so a file is recognised by its content wherever it ends up.
+struct Original {
+    QString name;
+    QByteArray content;
+    QString batchName; // the name the finished batch gives it
+};
+
+// Names of several shapes: upper-case extensions, no dot, several dots, and
+// names the batch itself will want, so some files get the numbered names.
+QString nameFor(int i, std::mt19937 &random)
+{
+    switch (random() % 5) {
+    case 0:
+        return QStringLiteral("IMG_%1.JPG").arg(i);
+    case 1:
+        return QStringLiteral("notes %1.Txt").arg(i);
+    case 2:
+        return QStringLiteral("README%1").arg(i);
+    case 3:
+        return QStringLiteral("backup.%1.tar.GZ").arg(i);
+    default:
+        return QStringLiteral("shot_%1.jpg").arg(i % kFiles + 1, kDigits, 10, QLatin1Char('0'));
+    }
+}
+
+std::vector<Original> makeOriginals(std::mt19937 &random)
+{
+    std::vector<Original> files;
+    std::set<QString> taken;
+    for (int i = 0; files.size() < std::size_t(kFiles); ++i) {
+        const QString name = nameFor(i, random);
+        if (!taken.insert(name).second)
+            continue;
+        QByteArray content = "file " + QByteArray::number(i) + '\n';
+        content += QByteArray(int(random() % 64), char('a' + i % 26));
+        files.push_back({name, content, {}});
+    }
+    return files;
+}
+
+// What the batch does, walked through on names alone: the list in its order,
+// each name made free among the names present at its step.
+void planBatch(std::vector<Original> &files)
+{
+    std::vector<QString> order;
+    for (const Original &file : files)
+        order.push_back(file.name);
+    fs::SortNames(order);
+    std::map<QString, Original *> byName;
+    for (Original &file : files)
+        byName[file.name] = &file;
+    std::set<QString> present(order.begin(), order.end());
+    const auto probe = [&](const QString &path) {
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        return present.count(name) ? name : QString();
+    };
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const QString counter = QString::number(p + 1);
+        const QString wanted = (kPrefix + QString(kDigits - counter.size(), QLatin1Char('0')) + counter
+                                + QLatin1Char('.') + ExtName(order[p])).toLower();
+        const QString free = UniqueName(QStringLiteral("/"), wanted, probe, [](const QString &) {});
+        present.erase(order[p]);
+        present.insert(free);
+        byName[order[p]]->batchName = free;
+    }
+}
+
+// Starts the driver; its standard output, the batch's progress, comes to *progress.
+pid_t startDriver(const QString &folder, long killAt, int *progress)
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    const QByteArray folderArg = nativeOf(folder);
+    const QByteArray prefixArg = kPrefix.toUtf8();
+    const QByteArray digitsArg = QByteArray::number(kDigits);
+    const QByteArray killArg = QByteArray::number(qint64(killAt));
+    char *args[] = {const_cast<char *>(ZOL_BATCH_DRIVER), const_cast<char *>(folderArg.constData()),
+                    const_cast<char *>(prefixArg.constData()), const_cast<char *>(digitsArg.constData()),
+                    const_cast<char *>(killArg.constData()), nullptr};
+    pid_t child = -1;
+    if (posix_spawn(&child, ZOL_BATCH_DRIVER, &actions, nullptr, args, environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    *progress = pipeFds[0];
+    return child;
+}
+
+// Reads count progress bytes, fewer when the driver ends first.
+void awaitProgress(int progress, long count)
+{
+    char buffer[256];
+    while (count > 0) {
+        const ssize_t got = read(progress, buffer, size_t(std::min<long>(count, sizeof buffer)));
+        if (got <= 0)
+            return;
+        count -= got;
+    }
+}
+
+class CrashedBatch : public testing::TestWithParam<unsigned> {};
+
+TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
+{
+    const unsigned seed = GetParam();
+    std::mt19937 random(seed);
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray folder = nativeOf(temp.path());
+
+    std::vector<Original> files = makeOriginals(random);
+    planBatch(files);
+    for (const Original &file : files)
+        writeRaw(folder + '/' + nativeOf(file.name), file.content);
+
+    // Even seeds: the driver kills itself right after its N-th file. Odd
+    // seeds: the test kills it at a moment of its own, somewhere after the
+    // N-th file has been reported.
+    const bool selfKill = seed % 2 == 0;
+    const long n = long(random() % kFiles) + (selfKill ? 1 : 0);
+    const auto extraWait = std::chrono::microseconds(random() % 3000);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << (selfKill ? ": kills itself after file " : ": killed after file ")
+                                    << n << " + " << extraWait.count() << " us");
+
+    int progress = -1;
+    const pid_t child = startDriver(temp.path() + QLatin1Char('/'), selfKill ? n : 0, &progress);
+    ASSERT_GT(child, 0);
+    if (!selfKill) {
+        awaitProgress(progress, n);
+        std::this_thread::sleep_for(extraWait);
+        kill(child, SIGKILL);
+    }
+    awaitProgress(progress, kFiles + 1); // to the end of the pipe: the driver is gone
+    close(progress);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (selfKill || WIFEXITED(status)) {
+        // Only the test's own kill may come too late; the batch then ended cleanly.
+        ASSERT_EQ(selfKill, WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        }
+    }
+
+    // Each content exactly once, each under its old or its batch name, nothing else.
+    std::map<QByteArray, const Original *> byContent;
+    for (const Original &file : files)
+        byContent[file.content] = &file;
+    const std::map<QByteArray, QByteArray> after = rawContents(folder);
+    EXPECT_EQ(after.size(), files.size());
+    std::set<const Original *> seen;
+    long renamed = 0;
+    for (const auto &[name, content] : after) {
+        const auto found = byContent.find(content);
+        if (found == byContent.end()) {
+            ADD_FAILURE() << "unknown entry " << name.toStdString() << " holding " << content.left(40).toStdString();
+            continue;
+        }
+        const Original &file = *found->second;
+        EXPECT_TRUE(seen.insert(&file).second) << "content of " << file.name.toStdString() << " twice";
+        const QString shown = QString::fromUtf8(name);
+        EXPECT_TRUE(shown == file.name || shown == file.batchName)
+            << file.name.toStdString() << " is now " << name.toStdString() << ", the batch names it "
+            << file.batchName.toStdString();
+        if (shown == file.batchName)
+            ++renamed;
+    }
+    RecordProperty("renamed", int(renamed));
+    EXPECT_EQ(seen.size(), files.size()) << "files were lost";
+    if (selfKill) {
+        EXPECT_EQ(renamed, n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatch, testing::Range(1u, 31u));
+
+} // namespace
+} // namespace zol::test

@@ -1,0 +1,105 @@
+#pragma once
+
+// Folder helpers that work on names as bytes, so the checks see exactly what
+// is on disk, also names that are not UTF-8 (which QDir skips).
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::test {
+
+inline QByteArray nativeOf(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Every entry of folder but "." and "..", sorted by bytes.
+inline std::vector<QByteArray> rawEntries(const QByteArray &folder)
+{
+    std::vector<QByteArray> names;
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a non-regular entry is, as the content checks show it.
+inline QByteArray kindOf(const struct stat &st)
+{
+    if (S_ISDIR(st.st_mode))
+        return "<folder>";
+    if (S_ISFIFO(st.st_mode))
+        return "<fifo>";
+    if (S_ISCHR(st.st_mode))
+        return "<char device " + QByteArray::number(quint64(st.st_rdev)) + ">";
+    if (S_ISLNK(st.st_mode))
+        return "<link>";
+    return "<other>";
+}
+
+// The content of every entry, by name; a non-regular entry shows as its kind.
+inline std::map<QByteArray, QByteArray> rawContents(const QByteArray &folder)
+{
+    std::map<QByteArray, QByteArray> contents;
+    for (const QByteArray &name : rawEntries(folder)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat st {};
+        if (lstat(path.constData(), &st) != 0) {
+            contents[name] = "<vanished>";
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            contents[name] = kindOf(st);
+            continue;
+        }
+        QByteArray data;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        char buffer[4096];
+        ssize_t count = 0;
+        while (fd >= 0 && (count = ::read(fd, buffer, sizeof buffer)) > 0)
+            data.append(buffer, count);
+        if (fd >= 0)
+            ::close(fd);
+        contents[name] = data;
+    }
+    return contents;
+}
+
+inline void writeRaw(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path.toStdString() << ": " << std::strerror(errno);
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+}
+
+// QTemporaryDir cannot remove names that are not UTF-8; this can.
+inline void removeTree(const QString &folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::string(nativeOf(folder).constData()), ignored);
+}
+
+} // namespace zol::test
