@@ -73,6 +73,23 @@ bool isEscape(char16_t unit)
     return unit >= kFirstEscape && unit <= kLastEscape;
 }
 
+// The position of the first surrogate at or after from that is not half of a
+// pair (an escaped byte), or the text's size when there is none.
+qsizetype nextLoneSurrogate(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return text.size();
+}
+
 // One character of a name: a surrogate pair counts once, a lone surrogate
 // (an escaped byte) stands for itself.
 char32_t codePointAt(const QString &text, qsizetype &i)
@@ -210,63 +227,40 @@ QByteArray encodePath(const QString &path)
 {
     QByteArray bytes;
     bytes.reserve(path.size());
-    qsizetype cleanStart = 0;
     // Runs of whole characters go through Qt's encoder in one piece. A lone
     // surrogate that is no escape cannot come from a name read from disk; it
     // becomes U+FFFD rather than Qt's "?", which would be a wildcard here.
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const QChar unit = path[i];
-        if (!unit.isSurrogate())
-            continue;
-        if (unit.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        bytes += QStringView(path).mid(cleanStart, i - cleanStart).toUtf8();
-        if (isEscape(unit.unicode()))
-            bytes += char(unit.unicode() - kEscapeBase);
+    for (qsizetype start = 0;;) {
+        const qsizetype lone = nextLoneSurrogate(path, start);
+        bytes += QStringView(path).mid(start, lone - start).toUtf8();
+        if (lone == path.size())
+            return bytes;
+        const char16_t unit = path[lone].unicode();
+        if (isEscape(unit))
+            bytes += char(unit - kEscapeBase);
         else
             bytes += "\xEF\xBF\xBD";
-        cleanStart = i + 1;
+        start = lone + 1;
     }
-    bytes += QStringView(path).mid(cleanStart).toUtf8();
-    return bytes;
 }
 
 bool isCleanName(const QString &name)
 {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar unit = name[i];
-        if (!unit.isSurrogate())
-            continue;
-        if (unit.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        return false;
-    }
-    return true;
+    return nextLoneSurrogate(name, 0) == name.size();
 }
 
 QString lowerName(const QString &name)
 {
     QString lowered;
     lowered.reserve(name.size());
-    qsizetype cleanStart = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar unit = name[i];
-        if (!unit.isSurrogate())
-            continue;
-        if (unit.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        lowered += name.mid(cleanStart, i - cleanStart).toLower();
-        lowered += unit;
-        cleanStart = i + 1;
+    for (qsizetype start = 0;;) {
+        const qsizetype lone = nextLoneSurrogate(name, start);
+        lowered += QStringView(name).mid(start, lone - start).toString().toLower();
+        if (lone == name.size())
+            return lowered;
+        lowered += name[lone];
+        start = lone + 1;
     }
-    lowered += name.mid(cleanStart).toLower();
-    return lowered;
 }
 
 QString ExistenceProbe(const QString &path)
