@@ -1,0 +1,483 @@
+// The benchmark program behind `make bench`.
+//
+// Every figure times the real window (offscreen, with a scripted host that
+// answers Yes and lets the window run its events as the real host does)
+// against a plain program doing the same work on an identical fresh folder in
+// the same run. Each round builds its folders anew; the figure is the median
+// of the rounds, so the ratio holds on a busy machine.
+//
+//   zol_bench                  all figures
+//   zol_bench NAME...          only the figures named
+//   ZOL_BENCH_ROUNDS=N         N rounds of each figure instead of its own count
+//   zol_bench --memory-child FOLDER
+//                              (internal) lists FOLDER in the window and prints
+//                              the peak resident memory in KiB
+
+#include "platform/qt_host.h"
+#include "tests/support/scripted_host.h"
+#include "ui/frmzol.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace zol;
+
+// ---------------------------------------------------------------- folders
+
+// A fresh folder under /tmp, removed with everything in it when it goes.
+class Folder {
+public:
+    Folder()
+        : m_temp(QStringLiteral("/tmp/zol-bench-XXXXXX"))
+    {
+        if (!m_temp.isValid()) {
+            std::fprintf(stderr, "zol_bench: cannot create a folder in /tmp\n");
+            std::exit(2);
+        }
+    }
+    ~Folder() { std::filesystem::remove_all(m_temp.path().toStdString()); }
+
+    QString bare() const { return m_temp.path(); }
+    QString path() const { return bare() + QLatin1Char('/'); }
+    std::string native() const { return path().toStdString(); }
+
+private:
+    QTemporaryDir m_temp;
+};
+
+// The name of the i-th of count files: mixed letter case, listed in another
+// order than created, so that sorting and lower-casing have work to do.
+std::string fileName(int i, int count)
+{
+    const long scrambled = (long(i) * 7919) % count;
+    char name[64];
+    std::snprintf(name, sizeof name, "%s %06ld.JPG", i % 2 ? "Photo" : "photo", scrambled);
+    return name;
+}
+
+void createFiles(const std::string &folder, int count, int size)
+{
+    const std::string content(static_cast<std::size_t>(size), 'x');
+    for (int i = 0; i < count; ++i) {
+        const std::string path = folder + fileName(i, count);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 || (size > 0 && ::write(fd, content.data(), content.size()) != size)) {
+            std::perror(path.c_str());
+            std::exit(2);
+        }
+        ::close(fd);
+    }
+}
+
+std::vector<std::string> readNames(const std::string &folder)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir) {
+        std::perror(folder.c_str());
+        std::exit(2);
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.')
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Files of the folder whose names start with prefix: the proof that a batch
+// has done its work.
+int countStartingWith(const std::string &folder, const std::string &prefix)
+{
+    int count = 0;
+    for (const std::string &name : readNames(folder))
+        count += name.rfind(prefix, 0) == 0;
+    return count;
+}
+
+std::string lowerCased(std::string text)
+{
+    for (char &ch : text)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+void fail(const std::string &what)
+{
+    std::fprintf(stderr, "zol_bench: %s\n", what.c_str());
+    std::exit(2);
+}
+
+// ---------------------------------------------------------------- the window
+
+// The window as a user starts it in folder, with a scripted host that answers
+// Yes and runs the window's events where the real host would.
+class Window {
+public:
+    explicit Window(const QString &folder)
+    {
+        host.folder = folder;
+        host.onPendingEvents = [this] { realHost.runPendingEvents(); };
+        window = std::make_unique<frmZOL>(host);
+        window->Form_Load();
+        settle();
+    }
+
+    const Controls &c() const { return window->controls(); }
+
+    // Lets the window show itself and paint before anything is timed.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    void checkNoMessages() const
+    {
+        if (!host.messages.isEmpty())
+            fail("the window said: " + host.messages.join(QStringLiteral(" / ")).toStdString());
+    }
+
+    test::ScriptedHost host;
+    QtHost realHost;
+    std::unique_ptr<frmZOL> window;
+};
+
+// ---------------------------------------------------------------- figures
+
+struct Sample {
+    double zol = 0;      // ms, or MB for the memory figure
+    double baseline = 0;
+};
+
+struct Figure {
+    const char *name;
+    double target;       // the ratio, or the difference in MB, at most
+    int rounds;
+    std::function<Sample()> round;
+    bool isMemory = false;
+};
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+enum class Mode { Add, Change };
+
+struct BatchSpec {
+    int files;
+    Mode mode;
+    bool preview;
+};
+
+// One batch in the window: from the press of Go! to its end.
+double zolBatch(const BatchSpec &spec)
+{
+    Folder folder;
+    createFiles(folder.native(), spec.files, spec.preview ? 1024 : 0);
+    Window w(folder.bare());
+    if (spec.mode == Mode::Add) {
+        w.c().optAdd->setChecked(true);
+        w.c().txtChange->setText(QStringLiteral("x"));
+    } else {
+        w.c().optChange->setChecked(true);
+        w.c().txtChange->setText(QStringLiteral("img"));
+        w.c().txtDigits->setText(QStringLiteral("5"));
+    }
+    w.c().chkTxt->setChecked(spec.preview);
+    Window::settle();
+
+    QElapsedTimer timer;
+    timer.start();
+    w.c().cmdGoChange->click();
+    const double ms = elapsedMs(timer);
+
+    w.checkNoMessages();
+    const std::string prefix = spec.mode == Mode::Add ? "x" : "img";
+    if (countStartingWith(folder.native(), prefix) != spec.files)
+        fail("the batch did not rename every file");
+    return ms;
+}
+
+// The same renames as a plain loop: read and sort the names, and for each one
+// probe the lower-cased new name and rename without replacing.
+double plainBatch(const BatchSpec &spec)
+{
+    Folder folder;
+    createFiles(folder.native(), spec.files, spec.preview ? 1024 : 0);
+    const std::string base = folder.native();
+
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::string> names = readNames(base);
+    // The files in the order the window lists them, so that both sides ask
+    // the folder for the same names in the same order.
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
+    int counter = 0;
+    for (const std::string &name : names) {
+        if (spec.preview) {
+            char bytes[500];
+            const int fd = ::open((base + name).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::read(fd, bytes, sizeof bytes) < 0)
+                fail("cannot read " + name);
+            ::close(fd);
+        }
+        std::string wanted;
+        if (spec.mode == Mode::Add) {
+            wanted = lowerCased("x" + name);
+        } else {
+            char number[32];
+            std::snprintf(number, sizeof number, "img%05d.", ++counter);
+            wanted = number + lowerCased(name.substr(name.rfind('.') + 1));
+        }
+        const std::string target = base + wanted;
+        struct stat st {};
+        if (::stat(target.c_str(), &st) == 0)
+            fail("the new name is taken: " + wanted);
+        if (::renameat2(AT_FDCWD, (base + name).c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+            fail("cannot rename " + name);
+    }
+    return elapsedMs(timer);
+}
+
+Sample batchRound(const BatchSpec &spec)
+{
+    return {zolBatch(spec), plainBatch(spec)};
+}
+
+// Opening a folder in the folder list until the count shows every file.
+Sample openFolderRound(int files)
+{
+    Sample sample;
+    {
+        Folder program;
+        const QString big = program.path() + QStringLiteral("big");
+        ::mkdir(big.toLocal8Bit().constData(), 0755);
+        createFiles(big.toStdString() + '/', files, 0);
+        Window w(program.bare());
+        const QString expected = QString::number(files);
+
+        QElapsedTimer timer;
+        timer.start();
+        w.c().Dir1->setPath(big);
+        while (w.c().lblFCount->text() != expected && timer.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the list paints its first rows
+        sample.zol = elapsedMs(timer);
+        w.checkNoMessages();
+        if (w.c().lblFCount->text() != expected)
+            fail("the count never showed " + expected.toStdString());
+    }
+    {
+        Folder folder;
+        createFiles(folder.native(), files, 0);
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<QString> names;
+        for (const std::string &name : readNames(folder.native()))
+            names.push_back(QString::fromUtf8(name));
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        sample.baseline = elapsedMs(timer);
+        if (names.size() != std::size_t(files))
+            fail("the plain listing missed files");
+    }
+    return sample;
+}
+
+// ------------------------------------------------ memory (in a child process)
+
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+int memoryChild(const QString &folder)
+{
+    Window w(folder);
+    w.checkNoMessages();
+    // The list as a user sees it: scrolled through once, top to bottom.
+    w.c().File1->scrollToBottom();
+    Window::settle();
+    w.c().File1->scrollToTop();
+    Window::settle();
+    std::printf("%ld\n", peakResidentKiB());
+    return 0;
+}
+
+double childPeakMB(const QString &folder)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-child"), folder});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        fail("the memory child failed");
+    const long kib = child.readAllStandardOutput().trimmed().toLong();
+    if (kib <= 0)
+        fail("the memory child gave no figure");
+    return double(kib) * 1024 / 1e6;
+}
+
+Sample memoryRound(int files)
+{
+    Folder empty;
+    Folder full;
+    createFiles(full.native(), files, 0);
+    return {childPeakMB(full.bare()), childPeakMB(empty.bare())};
+}
+
+// ---------------------------------------------------------------- start-up
+
+// Starts program (copied into folder, as zol opens the folder that holds it)
+// with its own runtime folder, and times it until its window is shown.
+double timeStart(const QString &program, const QString &folder)
+{
+    const QString copy = folder + QFileInfo(program).fileName();
+    QFile::remove(copy);
+    if (!QFile::copy(program, copy))
+        fail("cannot copy " + program.toStdString());
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QTemporaryDir runtime(QStringLiteral("/tmp/zol-bench-run-XXXXXX"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(folder);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+
+    QElapsedTimer timer;
+    timer.start();
+    child.start(copy, {});
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        fail(program.toStdString() + " did not show its window");
+    const double ms = elapsedMs(timer);
+    QFile::remove(copy);
+    return ms;
+}
+
+Sample startupRound()
+{
+    Folder zolFolder;
+    createFiles(zolFolder.native(), 1000, 0);
+    Folder bareFolder;
+    createFiles(bareFolder.native(), 1000, 0);
+    Sample sample;
+    sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), zolFolder.path());
+    sample.baseline = timeStart(QStringLiteral(ZOL_BARE_PROGRAM), bareFolder.path());
+    return sample;
+}
+
+// ---------------------------------------------------------------- main
+
+std::vector<Figure> figures()
+{
+    return {
+        {"batch-add-10k", 1.5, 5, [] { return batchRound({10000, Mode::Add, false}); }},
+        {"batch-add-100k", 2.0, 3, [] { return batchRound({100000, Mode::Add, false}); }},
+        {"batch-change-10k", 1.5, 5, [] { return batchRound({10000, Mode::Change, false}); }},
+        {"batch-preview-10k", 3.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
+        {"open-folder-100k", 2.0, 3, [] { return openFolderRound(100000); }},
+        {"memory-100k", 60.0, 3, [] { return memoryRound(100000); }, true},
+        {"startup", 1.5, 7, [] { return startupRound(); }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder; a user's own is left alone.
+    QTemporaryDir runtime(QStringLiteral("/tmp/zol-bench-run-XXXXXX"));
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--memory-child"))
+        return memoryChild(args[1]);
+
+    const int roundsWanted = qEnvironmentVariableIntValue("ZOL_BENCH_ROUNDS");
+
+    int run = 0;
+    QStringList missed;
+    for (const Figure &figure : figures()) {
+        if (!args.isEmpty() && !args.contains(QLatin1String(figure.name)))
+            continue;
+        ++run;
+        std::vector<double> zolValues;
+        std::vector<double> baselineValues;
+        std::vector<double> ratios;
+        const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
+        for (int round = 0; round < rounds; ++round) {
+            const Sample sample = figure.round();
+            zolValues.push_back(sample.zol);
+            baselineValues.push_back(sample.baseline);
+            ratios.push_back(figure.isMemory ? sample.zol - sample.baseline : sample.zol / sample.baseline);
+        }
+        const double result = median(ratios);
+        if (figure.isMemory) {
+            std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB\n", figure.name,
+                        median(zolValues), median(baselineValues), result);
+        } else {
+            std::printf("%s: zol %.1f ms, baseline %.1f ms, ratio %.2f\n", figure.name,
+                        median(zolValues), median(baselineValues), result);
+        }
+        std::fflush(stdout);
+        if (result > figure.target)
+            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(figure.name)).arg(result, 0, 'f', 2).arg(figure.target);
+    }
+    if (run == 0) {
+        std::fprintf(stderr, "zol_bench: no such figure\n");
+        return 2;
+    }
+    if (missed.isEmpty()) {
+        std::printf("summary: all %d figures meet their targets\n", run);
+        return 0;
+    }
+    std::printf("summary: %lld of %d figures miss their targets: %s\n", static_cast<long long>(missed.size()), run,
+                qPrintable(missed.join(QStringLiteral(", "))));
+    return 1;
+}
