@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -49,18 +52,46 @@ struct EntryKind {
     mode_t mode = 0;
 };
 
-EntryKind kindOf(int dirFd, const dirent *entry, bool needMode)
+EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
 {
     // The folder's own record is enough for a plain file or folder, which
     // spares a stat per file on large folders when the mode is not wanted.
-    if (!needMode && entry->d_type == DT_REG)
+    if (!needMode && type == DT_REG)
         return {true, S_IFREG};
-    if (!needMode && entry->d_type == DT_DIR)
+    if (!needMode && type == DT_DIR)
         return {true, S_IFDIR};
     struct stat st {};
-    if (fstatat(dirFd, entry->d_name, &st, 0) != 0)
+    if (fstatat(dirFd, name, &st, 0) != 0)
         return {};
     return {true, st.st_mode};
+}
+
+// The key the order goes by: the name case-folded. Most names are plain
+// ASCII, whose folding is its lower case, done here without Qt's general
+// folding and its tables.
+QString sortKey(const QString &name)
+{
+    QString key = name;
+    char16_t *unit = reinterpret_cast<char16_t *>(key.data());
+    const char16_t *end = unit + key.size();
+    for (; unit != end; ++unit) {
+        if (*unit >= 0x80)
+            return name.toCaseFolded();
+        if (*unit >= u'A' && *unit <= u'Z')
+            *unit = char16_t(*unit + (u'a' - u'A'));
+    }
+    return key;
+}
+
+// A name as read from the folder: plain ASCII needs no decoding of its own.
+QString nameOf(const char *bytes)
+{
+    const std::size_t length = std::strlen(bytes);
+    for (std::size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return decodeName(QByteArray::fromRawData(bytes, qsizetype(length)));
+    }
+    return QString::fromLatin1(bytes, qsizetype(length));
 }
 
 } // namespace
@@ -74,7 +105,7 @@ void SortNames(std::vector<QString> &names)
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (QString &name : names)
-        keyed.push_back({name.toCaseFolded(), std::move(name)});
+        keyed.push_back({sortKey(name), std::move(name)});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
         if (const int order = a.key.compare(b.key); order != 0)
             return order < 0;
@@ -84,18 +115,64 @@ void SortNames(std::vector<QString> &names)
         names[i] = std::move(keyed[i].name);
 }
 
+namespace {
+
+// An entry of a folder as read, before its kind is known.
+struct Entry {
+    QByteArray name;
+    unsigned char type; // the folder's own record of it (d_type)
+};
+
+constexpr std::size_t kEntriesWorthSharing = 4096;
+
+// The kind of every entry. Asking the system one file at a time is most of
+// the cost of listing a large folder, so on a machine with more than one core
+// a second thread asks about half of them meanwhile; both are done before
+// this returns, so the listing stays synchronous.
+std::vector<EntryKind> kindsOf(int dirFd, const std::vector<Entry> &entries, bool needMode)
+{
+    std::vector<EntryKind> kinds(entries.size());
+    const auto ask = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            kinds[i] = kindOf(dirFd, entries[i].name.constData(), entries[i].type, needMode);
+    };
+    const std::size_t half = entries.size() / 2;
+    if (entries.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
+        ask(0, entries.size());
+        return kinds;
+    }
+    std::thread helper;
+    try {
+        helper = std::thread(ask, half, entries.size());
+    } catch (const std::system_error &) {
+        // No thread to be had: the caller asks about them all itself.
+        ask(0, entries.size());
+        return kinds;
+    }
+    ask(0, half);
+    helper.join();
+    return kinds;
+}
+
+} // namespace
+
 std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
 {
     DirHandle dir = openFolder(folder);
-    const int dirFd = dirfd(dir.get());
-    std::vector<QString> names;
+    std::vector<Entry> entries;
     while (const dirent *entry = nextEntry(dir.get())) {
         if (isDotEntry(entry->d_name))
             continue;
         const bool hidden = entry->d_name[0] == '.';
         if (hidden && !shown.hidden)
             continue;
-        const EntryKind kind = kindOf(dirFd, entry, !shown.readOnly);
+        entries.push_back({QByteArray(entry->d_name), entry->d_type});
+    }
+    const std::vector<EntryKind> kinds = kindsOf(dirfd(dir.get()), entries, !shown.readOnly);
+    std::vector<QString> names;
+    names.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const EntryKind kind = kinds[i];
         if (kind.exists && S_ISDIR(kind.mode))
             continue;
         const bool system = !kind.exists || !S_ISREG(kind.mode);
@@ -104,7 +181,7 @@ std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
         const bool readOnly = kind.exists && !(kind.mode & S_IWUSR);
         if (readOnly && !shown.readOnly)
             continue;
-        names.push_back(decodeName(QByteArray(entry->d_name)));
+        names.push_back(nameOf(entries[i].name.constData()));
     }
     SortNames(names);
     return names;
@@ -120,9 +197,9 @@ std::vector<QString> ListFolders(const QString &folder)
             continue;
         if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue;
-        const EntryKind kind = kindOf(dirFd, entry, false);
+        const EntryKind kind = kindOf(dirFd, entry->d_name, entry->d_type, false);
         if (kind.exists && S_ISDIR(kind.mode))
-            names.push_back(decodeName(QByteArray(entry->d_name)));
+            names.push_back(nameOf(entry->d_name));
     }
     SortNames(names);
     return names;

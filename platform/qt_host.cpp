@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -20,7 +21,43 @@ namespace {
 
 const QString kTitle = QStringLiteral("ZOL");
 
+// Ten repaints a second: the selection is still seen moving down the list.
+constexpr int kRepaintIntervalMs = 100;
+
 } // namespace
+
+QtHost::RepaintThrottle::RepaintThrottle()
+{
+    m_release.setSingleShot(true);
+    m_release.setTimerType(Qt::PreciseTimer);
+    connect(&m_release, &QTimer::timeout, this, &RepaintThrottle::releaseHeld);
+}
+
+bool QtHost::RepaintThrottle::eventFilter(QObject *receiver, QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return false;
+    const bool tooSoon = m_sinceRepaint.isValid() && !m_sinceRepaint.hasExpired(kRepaintIntervalMs);
+    if (!inBatchStep || !tooSoon) {
+        m_sinceRepaint.start();
+        return false;
+    }
+    if (std::find(m_held.begin(), m_held.end(), receiver) == m_held.end())
+        m_held.emplace_back(receiver);
+    if (!m_release.isActive())
+        m_release.start(std::max<qint64>(1, kRepaintIntervalMs - m_sinceRepaint.elapsed()));
+    return true;
+}
+
+void QtHost::RepaintThrottle::releaseHeld()
+{
+    m_sinceRepaint.invalidate();
+    for (const QPointer<QObject> &receiver : m_held) {
+        if (receiver)
+            QCoreApplication::postEvent(receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    m_held.clear();
+}
 
 QtHost::QtHost() = default;
 QtHost::~QtHost() = default;
@@ -54,7 +91,13 @@ void QtHost::beep()
 
 void QtHost::runPendingEvents()
 {
+    if (!m_repaintThrottle) {
+        m_repaintThrottle = std::make_unique<RepaintThrottle>();
+        QCoreApplication::instance()->installEventFilter(m_repaintThrottle.get());
+    }
+    m_repaintThrottle->inBatchStep = true;
     QCoreApplication::processEvents();
+    m_repaintThrottle->inBatchStep = false;
 }
 
 QSize QtHost::screenSize() const

@@ -50,8 +50,18 @@ void FileSelection::showPreview()
     const qint64 limit = std::min(fs::FileLength(s.CurFile), kPreviewLimit);
     fs::FileReader file(s.CurFile);
     QByteArray preview;
-    while (file.position() < limit && file.position() < file.length())
+    // The length of the open file is asked again whenever the reading has
+    // come up to the length last seen, instead of before every byte: the
+    // bytes read are the same, with one question instead of hundreds.
+    qint64 length = file.length();
+    while (file.position() < limit) {
+        if (file.position() >= length) {
+            length = file.length();
+            if (file.position() >= length)
+                break;
+        }
         preview += file.readChar();
+    }
     file.close();
     c.txtText->setText(previewText(preview));
 }

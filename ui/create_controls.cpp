@@ -117,6 +117,9 @@ void frmZOL::createControls()
     setForeground(c.lblWarn, kRed, QPalette::WindowText);
     setBoldSans(c.lblWarn, 9.75);
     c.lblFName = place(new QLabel(c.Frame2), "lblFName", 120, 1920, 3105, 360);
+    // A label whose size may change lays itself out anew for every caption,
+    // and a batch gives it one for every file.
+    c.lblFName->setFixedSize(c.lblFName->size());
     setBorder(c.lblFName);
     setBackground(c.lblFName, kLightGrey);
 

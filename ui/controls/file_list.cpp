@@ -2,7 +2,16 @@
 
 #include <QItemSelectionModel>
 
+#include <utility>
+
 namespace zol {
+
+namespace {
+
+// Often enough for the eye to follow a batch, seldom enough to cost nothing.
+constexpr int kFollowIntervalMs = 100;
+
+} // namespace
 
 void FileNamesModel::setNames(std::vector<QString> names)
 {
@@ -33,16 +42,26 @@ FileList::FileList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&m_model);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FileList::Click);
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(kFollowIntervalMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &FileList::followSelected);
 }
 
 void FileList::setPath(const QString &folder)
 {
     read(folder);
     m_path = folder;
+    // Opening a folder is followed at once by a re-read of the list; that
+    // one takes this reading rather than reading a large folder twice in a
+    // row. Once events have run, a re-read reads again.
+    m_justRead = true;
+    QMetaObject::invokeMethod(this, [this] { m_justRead = false; }, Qt::QueuedConnection);
 }
 
 void FileList::Refresh()
 {
+    if (std::exchange(m_justRead, false))
+        return;
     read(m_path);
 }
 
@@ -66,7 +85,42 @@ void FileList::setListIndex(int index)
         selectionModel()->clear();
         return;
     }
-    setCurrentIndex(m_model.index(index));
+    if (!m_followingDelayed) {
+        setCurrentIndex(m_model.index(index));
+        return;
+    }
+    // Only the current entry moves now; the highlight and the scrolling
+    // follow it shortly.
+    selectionModel()->setCurrentIndex(m_model.index(index), QItemSelectionModel::NoUpdate);
+    if (!m_followTimer.isActive())
+        m_followTimer.start();
+}
+
+void FileList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // While following is delayed, the list draws the move when it catches up.
+    if (!m_followingDelayed)
+        QListView::currentChanged(current, previous);
+}
+
+void FileList::setFollowingDelayed(bool delayed)
+{
+    if (delayed == m_followingDelayed)
+        return;
+    m_followingDelayed = delayed;
+    if (!delayed)
+        followSelected();
+}
+
+void FileList::followSelected()
+{
+    m_followTimer.stop();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    scrollTo(current);
+    viewport()->update();
 }
 
 QString FileList::FileName() const
@@ -78,6 +132,7 @@ QString FileList::FileName() const
 void FileList::setListed(fs::ListedAttributes listed)
 {
     m_listed = listed;
+    m_justRead = false;
     Refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QTimer>
 
 #include <vector>
 
@@ -47,15 +48,29 @@ public:
     void setListed(fs::ListedAttributes listed);
     fs::ListedAttributes listed() const { return m_listed; }
 
+    // While code walks the list entry by entry (a batch), highlighting and
+    // scrolling to every entry would cost more than the work done for it:
+    // the list then catches up with the selected entry at most every
+    // kFollowIntervalMs, and at once when the walk ends. The index and Click
+    // are never delayed.
+    void setFollowingDelayed(bool delayed);
+
 Q_SIGNALS:
     void Click();
 
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
     void read(const QString &folder);
+    void followSelected();
 
     FileNamesModel m_model;
     QString m_path;
     fs::ListedAttributes m_listed;
+    bool m_justRead = false; // by setPath(), with nothing run since
+    bool m_followingDelayed = false;
+    QTimer m_followTimer;
 };
 
 } // namespace zol

@@ -10,10 +10,16 @@ void RefreshFiles(const Controls &c)
 
 void showWarning(QLabel *lblWarn, bool warn)
 {
+    const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);
+    const QString text = warn ? QStringLiteral("WARN!") : QString();
+    // Every change of the name box clears the warning; one that is already
+    // clear is left alone rather than given a new palette.
+    if (lblWarn->palette().color(QPalette::Window) == background && lblWarn->text() == text)
+        return;
     QPalette palette = lblWarn->palette();
-    palette.setColor(QPalette::Window, warn ? QColor(255, 255, 0) : QColor(192, 192, 192));
+    palette.setColor(QPalette::Window, background);
     lblWarn->setPalette(palette);
-    lblWarn->setText(warn ? QStringLiteral("WARN!") : QString());
+    lblWarn->setText(text);
 }
 
 } // namespace zol

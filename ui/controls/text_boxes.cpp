@@ -2,11 +2,24 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace zol {
 
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+
+// Often enough for the eye to follow a batch, seldom enough to cost nothing.
+constexpr int kShowIntervalMs = 100;
+
+// Other controls, a no-break space, Unicode line and paragraph separators,
+// frame marks and lone surrogates may be changed by the box in ways of its own.
+bool keptAsIs(char16_t code)
+{
+    return (code >= 0x20 || code == u'\t') && code != 0xA0 && code != 0x2028 && code != 0x2029
+        && code != 0xFDD0 && code != 0xFDD1 && !QChar::isSurrogate(code);
+}
 
 } // namespace
 
@@ -23,6 +36,32 @@ int keyCodeOf(const QKeyEvent *event)
 bool movesToAnotherControl(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+std::optional<QString> textAsBoxKeepsIt(const QString &text)
+{
+    // Most texts (a file's name, its path) hold nothing the box changes.
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return keptAsIs(ch.unicode()); }))
+        return text;
+    // As setText() hands it over: CR LF as LF; the box then takes CR LF, a
+    // lone CR and a lone LF each as one line break.
+    QString given = text;
+    given.replace(kLineBreak, QStringLiteral("\n"));
+    QString kept;
+    kept.reserve(given.size() + 8);
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const char16_t code = given[i].unicode();
+        if (code == u'\r' || code == u'\n') {
+            if (code == u'\r' && i + 1 < given.size() && given[i + 1] == QLatin1Char('\n'))
+                ++i;
+            kept += kLineBreak;
+            continue;
+        }
+        if (!keptAsIs(code))
+            return std::nullopt;
+        kept += QChar(code);
+    }
+    return kept;
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -50,12 +89,47 @@ MemoBox::MemoBox(QWidget *parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::onTextChanged);
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(kShowIntervalMs);
+    connect(&m_showTimer, &QTimer::timeout, this, &MemoBox::showText);
+}
+
+void MemoBox::setShowingDelayed(bool delayed)
+{
+    m_showingDelayed = delayed;
+    if (!delayed)
+        showText();
+}
+
+void MemoBox::showText()
+{
+    m_showTimer.stop();
+    if (m_shown)
+        return;
+    m_shown = true;
+    QString plain = m_text;
+    plain.replace(kLineBreak, QStringLiteral("\n"));
+    setPlainText(plain); // the box already reports this text: no Change
 }
 
 void MemoBox::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    if (m_showingDelayed) {
+        if (std::optional<QString> kept = textAsBoxKeepsIt(text)) {
+            if (*kept == m_text)
+                return;
+            m_text = std::move(*kept);
+            m_shown = false;
+            if (!m_showTimer.isActive())
+                m_showTimer.start();
+            Q_EMIT Change();
+            return;
+        }
+    }
+    m_shown = true;
+    m_showTimer.stop();
     QString plain = text;
     plain.replace(kLineBreak, QStringLiteral("\n"));
     setPlainText(plain);
@@ -63,6 +137,24 @@ void MemoBox::setText(const QString &text)
     // so the box may end up holding what it held before; m_text follows the
     // box, not the request.
     onTextChanged();
+}
+
+void MemoBox::showBeforeInput(const QEvent *event)
+{
+    if (!m_shown && (event->isInputEvent() || event->type() == QEvent::FocusIn))
+        showText();
+}
+
+bool MemoBox::event(QEvent *event)
+{
+    showBeforeInput(event);
+    return QPlainTextEdit::event(event);
+}
+
+bool MemoBox::viewportEvent(QEvent *event)
+{
+    showBeforeInput(event);
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void MemoBox::keyPressEvent(QKeyEvent *event)

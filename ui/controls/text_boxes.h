@@ -2,6 +2,9 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include <optional>
 
 namespace zol {
 
@@ -44,18 +47,37 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString &text);
 
+    // While a long run of changes goes on (a batch sets the boxes for every
+    // file), laying out each text would cost more than the work itself: the
+    // box then shows its latest text at most every kShowIntervalMs, and at
+    // once when the run ends. Text() and Change are never delayed.
+    void setShowingDelayed(bool delayed);
+
 Q_SIGNALS:
     void Change();
     void KeyPress(int keyCode);
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onTextChanged();
     QString currentText() const;
+    void showText();
+    // The user acts on what the box shows, so it shows the latest text first.
+    void showBeforeInput(const QEvent *event);
 
     QString m_text;
+    bool m_showingDelayed = false;
+    bool m_shown = true; // the box shows m_text
+    QTimer m_showTimer;
 };
+
+// The text a multi-line box reports after being given text, when that is
+// known without asking the box: line breaks (CR LF, a lone CR or LF) become
+// CR LF. Empty for a text that the box might change in other ways.
+std::optional<QString> textAsBoxKeepsIt(const QString &text);
 
 } // namespace zol
