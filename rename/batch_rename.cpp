@@ -95,34 +95,39 @@ bool BatchRename::hasWork()
     return false;
 }
 
-bool BatchRename::confirm(const QString &text)
-{
-    return host.ask(text) == Host::Answer::Yes;
-}
-
-void BatchRename::AddPrefix()
+void BatchRename::runMode(const std::function<Plan()> &prepare)
 {
     if (!hasWork())
         return;
     try {
-        const QString prefix = c.txtChange->Text();
-        if (!confirm(QStringLiteral("=== ADD ===") + kLineBreak + QStringLiteral("Add to all names in ")
-                     + s.CurFolder + kLineBreak + QStringLiteral("the prefix \u00BB") + prefix
-                     + QStringLiteral("\u00AB ?")))
+        const Plan plan = prepare();
+        if (host.ask(plan.question) != Host::Answer::Yes)
             return;
-        renameAll([this](int, const QString &old) -> std::optional<QString> {
-            return c.txtChange->Text() + old;
-        });
+        renameAll(plan.wanted);
     } catch (const Failure &failure) {
         host.message(failure.text());
     }
 }
 
+QString BatchRename::prefixQuestion(const QString &title, const QString &action) const
+{
+    return title + kLineBreak + action + s.CurFolder + kLineBreak + QStringLiteral("the prefix \u00BB")
+        + c.txtChange->Text() + QStringLiteral("\u00AB ?");
+}
+
+void BatchRename::AddPrefix()
+{
+    runMode([this] {
+        return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
+                    [this](int, const QString &old) -> std::optional<QString> {
+                        return c.txtChange->Text() + old;
+                    }};
+    });
+}
+
 void BatchRename::ChangeNames()
 {
-    if (!hasWork())
-        return;
-    try {
+    runMode([this] {
         double digits = RoundHalfEven(NumericValue(c.txtDigits->Text()));
         if (digits <= 0) {
             c.txtDigits->setText(QStringLiteral("5"));
@@ -131,47 +136,37 @@ void BatchRename::ChangeNames()
         if (digits > INT_MAX)
             throw Failure::fromErrno(EOVERFLOW);
         const int width = static_cast<int>(digits);
-        const QString prefix = c.txtChange->Text();
-        if (!confirm(QStringLiteral("=== CHANGE ===") + kLineBreak + QStringLiteral("Change all names in ")
-                     + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB") + prefix
-                     + QStringLiteral("\u00AB + counter?") + kLineBreak + QStringLiteral("Digits: ")
-                     + c.txtDigits->Text()))
-            return;
         const qint64 nameLimit = longestName(s.CurFolder);
-        renameAll([this, width, nameLimit](int position, const QString &old) -> std::optional<QString> {
-            const QString counter = QString::number(position + 1);
-            const qint64 zeros = qint64(width) - counter.size();
-            // More zeros than a name can hold: fail as the system would, without
-            // building a text that could never be a name.
-            if (zeros > nameLimit)
-                throw Failure::fromErrno(ENAMETOOLONG);
-            return c.txtChange->Text() + QString(std::max<qint64>(zeros, 0), QLatin1Char('0'))
-                + counter + QLatin1Char('.') + ExtName(old);
-        });
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+        const QString question = QStringLiteral("=== CHANGE ===") + kLineBreak
+            + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
+            + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
+            + QStringLiteral("Digits: ") + c.txtDigits->Text();
+        return Plan{question, [this, width, nameLimit](int position, const QString &old) -> std::optional<QString> {
+                        const QString counter = QString::number(position + 1);
+                        const qint64 zeros = qint64(width) - counter.size();
+                        // More zeros than a name can hold: fail as the system
+                        // would, without building a text that could never be a name.
+                        if (zeros > nameLimit)
+                            throw Failure::fromErrno(ENAMETOOLONG);
+                        return c.txtChange->Text() + QString(std::max<qint64>(zeros, 0), QLatin1Char('0'))
+                            + counter + QLatin1Char('.') + ExtName(old);
+                    }};
+    });
 }
 
 void BatchRename::SubtractPrefix()
 {
-    if (!hasWork())
-        return;
-    try {
-        const QString prefix = c.txtChange->Text();
-        if (!confirm(QStringLiteral("=== SUBTRACT ===") + kLineBreak
-                     + QStringLiteral("Subtract to all names in ") + s.CurFolder + kLineBreak
-                     + QStringLiteral("the prefix \u00BB") + prefix + QStringLiteral("\u00AB ?")))
-            return;
+    runMode([this] {
+        // The prefix's length is taken once for the whole batch; the modal
+        // confirmation keeps the box from changing before the walk starts.
         const qsizetype length = c.txtChange->Text().size();
-        renameAll([this, length](int, const QString &old) -> std::optional<QString> {
-            if (old.left(length).toUpper() != c.txtChange->Text().toUpper())
-                return std::nullopt;
-            return old.mid(length);
-        });
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+        return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
+                    [this, length](int, const QString &old) -> std::optional<QString> {
+                        if (old.left(length).toUpper() != c.txtChange->Text().toUpper())
+                            return std::nullopt;
+                        return old.mid(length);
+                    }};
+    });
 }
 
 void BatchRename::renameAll(const WantedName &wanted)
@@ -214,10 +209,12 @@ BatchRename::BatchLock::BatchLock(BatchRename &batch)
 {
     batch.m_running = true;
     batch.setCommandsAvailable(false);
+    batch.setShowingDelayed(true);
 }
 
 BatchRename::BatchLock::~BatchLock()
 {
+    batch.setShowingDelayed(false);
     batch.setCommandsAvailable(true);
     batch.m_running = false;
     if (focus)
@@ -234,6 +231,15 @@ void BatchRename::setCommandsAvailable(bool available)
         command->setEnabled(available);
     c.cmdStop->setVisible(!available);
     c.cmdStop->raise();
+}
+
+void BatchRename::setShowingDelayed(bool delayed)
+{
+    // Every step selects an entry and fills these boxes; the window follows
+    // them a few times a second rather than drawing every file.
+    c.File1->setFollowingDelayed(delayed);
+    for (MemoBox *box : {c.txtFName, c.txtLongFName, c.txtText})
+        box->setShowingDelayed(delayed);
 }
 
 } // namespace zol

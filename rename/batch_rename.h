@@ -54,11 +54,22 @@ private:
         QPointer<QWidget> focus;
     };
 
+    // What a mode hands to the frame the three share: the question to
+    // confirm and how it names each file.
+    struct Plan {
+        QString question;
+        WantedName wanted;
+    };
+
     bool hasWork();
-    bool confirm(const QString &text);
+    // The shared frame: the precondition, then under the trap the mode's
+    // preparation, the confirmation and the walk over the list.
+    void runMode(const std::function<Plan()> &prepare);
+    QString prefixQuestion(const QString &title, const QString &action) const;
     void renameAll(const WantedName &wanted);
     Outcome walkList(const WantedName &wanted);
     void setCommandsAvailable(bool available);
+    void setShowingDelayed(bool delayed);
 
     const Controls &c;
     State &s;
