@@ -1,7 +1,6 @@
-// zol's own start (see main.cpp), ending once the window is shown.
+// zol's own start (as main.cpp), ending once the window is shown.
 #include "bench/shown_exit.h"
-#include "platform/qt_host.h"
-#include "ui/frmzol.h"
+#include "ui/program.h"
 
 #include <QApplication>
 
@@ -10,11 +9,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ExitWhenShown exitWhenShown;
     app.installEventFilter(&exitWhenShown);
-    QApplication::setApplicationName(QStringLiteral("zol"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zol"));
-
-    zol::QtHost host;
-    zol::frmZOL window(host);
-    window.Form_Load();
-    return app.exec();
+    return zol::runProgram(app);
 }
