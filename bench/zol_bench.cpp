@@ -194,19 +194,19 @@ double median(std::vector<double> values)
 
 enum class Mode { Add, Change };
 
-struct BatchSpec {
+struct BatchJob {
     int files;
     Mode mode;
     bool preview;
 };
 
 // One batch in the window: from the press of Go! to its end.
-double zolBatch(const BatchSpec &spec)
+double zolBatch(const BatchJob &job)
 {
     Folder folder;
-    createFiles(folder.native(), spec.files, spec.preview ? 1024 : 0);
+    createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
-    if (spec.mode == Mode::Add) {
+    if (job.mode == Mode::Add) {
         w.c().optAdd->setChecked(true);
         w.c().txtChange->setText(QStringLiteral("x"));
     } else {
@@ -214,7 +214,7 @@ double zolBatch(const BatchSpec &spec)
         w.c().txtChange->setText(QStringLiteral("img"));
         w.c().txtDigits->setText(QStringLiteral("5"));
     }
-    w.c().chkTxt->setChecked(spec.preview);
+    w.c().chkTxt->setChecked(job.preview);
     Window::settle();
 
     QElapsedTimer timer;
@@ -223,18 +223,18 @@ double zolBatch(const BatchSpec &spec)
     const double ms = elapsedMs(timer);
 
     w.checkNoMessages();
-    const std::string prefix = spec.mode == Mode::Add ? "x" : "img";
-    if (countStartingWith(folder.native(), prefix) != spec.files)
+    const std::string prefix = job.mode == Mode::Add ? "x" : "img";
+    if (countStartingWith(folder.native(), prefix) != job.files)
         fail("the batch did not rename every file");
     return ms;
 }
 
 // The same renames as a plain loop: read and sort the names, and for each one
 // probe the lower-cased new name and rename without replacing.
-double plainBatch(const BatchSpec &spec)
+double plainBatch(const BatchJob &job)
 {
     Folder folder;
-    createFiles(folder.native(), spec.files, spec.preview ? 1024 : 0);
+    createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     const std::string base = folder.native();
 
     QElapsedTimer timer;
@@ -247,7 +247,7 @@ double plainBatch(const BatchSpec &spec)
     });
     int counter = 0;
     for (const std::string &name : names) {
-        if (spec.preview) {
+        if (job.preview) {
             char bytes[500];
             const int fd = ::open((base + name).c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0 || ::read(fd, bytes, sizeof bytes) < 0)
@@ -255,7 +255,7 @@ double plainBatch(const BatchSpec &spec)
             ::close(fd);
         }
         std::string wanted;
-        if (spec.mode == Mode::Add) {
+        if (job.mode == Mode::Add) {
             wanted = lowerCased("x" + name);
         } else {
             char number[32];
@@ -272,9 +272,9 @@ double plainBatch(const BatchSpec &spec)
     return elapsedMs(timer);
 }
 
-Sample batchRound(const BatchSpec &spec)
+Sample batchRound(const BatchJob &job)
 {
-    return {zolBatch(spec), plainBatch(spec)};
+    return {zolBatch(job), plainBatch(job)};
 }
 
 // Opening a folder in the folder list until the count shows every file.
