@@ -41,28 +41,23 @@ frmZOL::frmZOL(Host &host, QWidget *parent)
     wireEvents();
 }
 
-void frmZOL::runUntrapped(const std::function<void()> &handler)
+void frmZOL::showingFailure(const std::function<void()> &work)
 {
     try {
-        handler();
+        work();
     } catch (const Failure &failure) {
         host.message(failure.text());
     }
-}
-
-void frmZOL::resumeAfterFailure(const std::function<void()> &step)
-{
-    runUntrapped(step);
 }
 
 void frmZOL::wireEvents()
 {
     // Each event runs its handler at once, nested in whatever raised it.
     const auto on = [this](auto *sender, auto signal, void (frmZOL::*handler)()) {
-        connect(sender, signal, this, [this, handler] { runUntrapped([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] { showingFailure([this, handler] { (this->*handler)(); }); });
     };
     const auto onRename = [this](auto *sender, auto signal, auto *target, auto handler) {
-        connect(sender, signal, this, [this, target, handler] { runUntrapped([target, handler] { (target->*handler)(); }); });
+        connect(sender, signal, this, [this, target, handler] { showingFailure([target, handler] { (target->*handler)(); }); });
     };
     on(c.cmdWindow, &QPushButton::clicked, &frmZOL::cmdWindow_Click);
     on(c.cmdAbout, &QPushButton::clicked, &frmZOL::cmdAbout_Click);
@@ -75,7 +70,7 @@ void frmZOL::wireEvents()
     on(c.txtDigits, &TextBox::LostFocus, &frmZOL::txtDigits_LostFocus);
     on(c.VSC, &QScrollBar::valueChanged, &frmZOL::VSC_Change);
     connect(c.Dir1, &DirList::OpenRequested, this,
-            [this](const QString &folder) { runUntrapped([&] { openFolder(folder); }); });
+            [this](const QString &folder) { showingFailure([&] { openFolder(folder); }); });
 
     onRename(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
     onRename(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
@@ -84,9 +79,9 @@ void frmZOL::wireEvents()
     onRename(c.cmdGoChange, &QPushButton::clicked, &batch, &BatchRename::cmdGoChange_Click);
     onRename(c.cmdStop, &QPushButton::clicked, &batch, &BatchRename::cmdStop_Click);
     connect(c.txtFName, &MemoBox::KeyPress, this,
-            [this](int code) { runUntrapped([&] { singleRename.txtFName_KeyPress(code); }); });
+            [this](int code) { showingFailure([&] { singleRename.txtFName_KeyPress(code); }); });
     connect(c.txtChange, &TextBox::KeyPress, this,
-            [this](int code) { runUntrapped([&] { batch.txtChange_KeyPress(code); }); });
+            [this](int code) { showingFailure([&] { batch.txtChange_KeyPress(code); }); });
 }
 
 void frmZOL::Form_Load()
@@ -96,28 +91,28 @@ void frmZOL::Form_Load()
         host.endProgram();
         return;
     }
-    resumeAfterFailure([&] {
+    showingFailure([&] {
         s.CurFolder = host.programFolder();
         if (!s.CurFolder.endsWith(QLatin1Char('/')))
             s.CurFolder += QLatin1Char('/');
     });
-    resumeAfterFailure([&] {
+    showingFailure([&] {
         const QString folder = s.CurFolder;
         c.Drive1->setDrive(c.Drive1->driveOf(folder));
         c.Dir1->setPath(folder);
     });
-    resumeAfterFailure([&] { s.LastDrive = c.Drive1->Drive(); });
-    resumeAfterFailure([&] {
+    showingFailure([&] { s.LastDrive = c.Drive1->Drive(); });
+    showingFailure([&] {
         StartHeight = outerHeight();
         m_frameAtStart = frameHeight();
     });
-    resumeAfterFailure([&] { TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9; });
-    resumeAfterFailure([&] { layoutLists(); });
-    resumeAfterFailure([&] { TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel; });
-    resumeAfterFailure([&] { showWarning(c.lblWarn, false); });
-    resumeAfterFailure([&] { c.lblFCount->setText(QString::number(c.File1->ListCount())); });
-    resumeAfterFailure([&] { placeAtTopCentre(); });
-    resumeAfterFailure([&] {
+    showingFailure([&] { TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9; });
+    showingFailure([&] { layoutLists(); });
+    showingFailure([&] { TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel; });
+    showingFailure([&] { showWarning(c.lblWarn, false); });
+    showingFailure([&] { c.lblFCount->setText(QString::number(c.File1->ListCount())); });
+    showingFailure([&] { placeAtTopCentre(); });
+    showingFailure([&] {
         c.Drive1->setFocus();
         show();
     });

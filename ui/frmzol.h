@@ -37,11 +37,10 @@ protected:
 private:
     void createControls();
     void wireEvents();
-    // Runs a handler that has no trap of its own: a failure is shown rather
-    // than left to end the program.
-    void runUntrapped(const std::function<void()> &handler);
-    // Shows a failure and goes on: the trap of handlers that resume.
-    void resumeAfterFailure(const std::function<void()> &step);
+    // Runs work; a failure is shown in an OK box and the caller goes on. It is
+    // the trap of the handlers that resume after a failing step, and it keeps
+    // a failure in a handler without a trap from ending the program.
+    void showingFailure(const std::function<void()> &work);
 
     void Form_QueryUnload();
     void cmdWindow_Click();

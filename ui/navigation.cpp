@@ -43,15 +43,15 @@ void frmZOL::openFolder(const QString &folder)
 
 void frmZOL::Dir1_Change()
 {
-    resumeAfterFailure([&] { c.lblFName->setText(QString()); });
-    resumeAfterFailure([&] { c.txtFName->setText(QString()); });
-    resumeAfterFailure([&] { c.txtLongFName->setText(QString()); });
-    resumeAfterFailure([&] {
+    showingFailure([&] { c.lblFName->setText(QString()); });
+    showingFailure([&] { c.txtFName->setText(QString()); });
+    showingFailure([&] { c.txtLongFName->setText(QString()); });
+    showingFailure([&] {
         s.CurFolder = c.Dir1->Path();
         if (!s.CurFolder.endsWith(QLatin1Char('/')))
             s.CurFolder += QLatin1Char('/');
     });
-    resumeAfterFailure([&] {
+    showingFailure([&] {
         try {
             c.File1->setPath(s.CurFolder);
         } catch (const Failure &) {
@@ -62,7 +62,7 @@ void frmZOL::Dir1_Change()
             throw;
         }
     });
-    resumeAfterFailure([&] { RefreshFiles(c); });
+    showingFailure([&] { RefreshFiles(c); });
 }
 
 void frmZOL::chkSys_Click()
