@@ -53,31 +53,30 @@ void frmZOL::showingFailure(const std::function<void()> &work)
 void frmZOL::wireEvents()
 {
     // Each event runs its handler at once, nested in whatever raised it.
-    const auto on = [this](auto *sender, auto signal, void (frmZOL::*handler)()) {
-        connect(sender, signal, this, [this, handler] { showingFailure([this, handler] { (this->*handler)(); }); });
+    const auto on = [this](auto *sender, auto signal, auto *target, auto handler) {
+        connect(sender, signal, this, [this, target, handler] {
+            showingFailure([target, handler] { (target->*handler)(); });
+        });
     };
-    const auto onRename = [this](auto *sender, auto signal, auto *target, auto handler) {
-        connect(sender, signal, this, [this, target, handler] { showingFailure([target, handler] { (target->*handler)(); }); });
-    };
-    on(c.cmdWindow, &QPushButton::clicked, &frmZOL::cmdWindow_Click);
-    on(c.cmdAbout, &QPushButton::clicked, &frmZOL::cmdAbout_Click);
-    on(c.cmdQuit, &QPushButton::clicked, &frmZOL::cmdQuit_Click);
-    on(c.Drive1, &DriveList::Change, &frmZOL::Drive1_Change);
-    on(c.Dir1, &DirList::Change, &frmZOL::Dir1_Change);
-    on(c.chkSys, &QCheckBox::toggled, &frmZOL::chkSys_Click);
-    on(c.cmdRefresh, &QPushButton::clicked, &frmZOL::cmdRefresh_Click);
-    on(c.txtDigits, &TextBox::Change, &frmZOL::txtDigits_Change);
-    on(c.txtDigits, &TextBox::LostFocus, &frmZOL::txtDigits_LostFocus);
-    on(c.VSC, &QScrollBar::valueChanged, &frmZOL::VSC_Change);
+    on(c.cmdWindow, &QPushButton::clicked, this, &frmZOL::cmdWindow_Click);
+    on(c.cmdAbout, &QPushButton::clicked, this, &frmZOL::cmdAbout_Click);
+    on(c.cmdQuit, &QPushButton::clicked, this, &frmZOL::cmdQuit_Click);
+    on(c.Drive1, &DriveList::Change, this, &frmZOL::Drive1_Change);
+    on(c.Dir1, &DirList::Change, this, &frmZOL::Dir1_Change);
+    on(c.chkSys, &QCheckBox::toggled, this, &frmZOL::chkSys_Click);
+    on(c.cmdRefresh, &QPushButton::clicked, this, &frmZOL::cmdRefresh_Click);
+    on(c.txtDigits, &TextBox::Change, this, &frmZOL::txtDigits_Change);
+    on(c.txtDigits, &TextBox::LostFocus, this, &frmZOL::txtDigits_LostFocus);
+    on(c.VSC, &QScrollBar::valueChanged, this, &frmZOL::VSC_Change);
     connect(c.Dir1, &DirList::OpenRequested, this,
             [this](const QString &folder) { showingFailure([&] { openFolder(folder); }); });
 
-    onRename(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
-    onRename(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
-    onRename(c.txtFName, &MemoBox::Change, &singleRename, &SingleRename::txtFName_Change);
-    onRename(c.cmdRename, &QPushButton::clicked, &singleRename, &SingleRename::cmdRename_Click);
-    onRename(c.cmdGoChange, &QPushButton::clicked, &batch, &BatchRename::cmdGoChange_Click);
-    onRename(c.cmdStop, &QPushButton::clicked, &batch, &BatchRename::cmdStop_Click);
+    on(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
+    on(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
+    on(c.txtFName, &MemoBox::Change, &singleRename, &SingleRename::txtFName_Change);
+    on(c.cmdRename, &QPushButton::clicked, &singleRename, &SingleRename::cmdRename_Click);
+    on(c.cmdGoChange, &QPushButton::clicked, &batch, &BatchRename::cmdGoChange_Click);
+    on(c.cmdStop, &QPushButton::clicked, &batch, &BatchRename::cmdStop_Click);
     connect(c.txtFName, &MemoBox::KeyPress, this,
             [this](int code) { showingFailure([&] { singleRename.txtFName_KeyPress(code); }); });
     connect(c.txtChange, &TextBox::KeyPress, this,
