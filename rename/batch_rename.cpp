@@ -28,7 +28,7 @@ QString comparableFolder(const QString &folder)
     }
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
-    return path.toLower();
+    return fs::lowerName(path);
 }
 
 // The longest name the folder's file system takes.
