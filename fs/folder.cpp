@@ -96,6 +96,11 @@ QString nameOf(const char *bytes)
 
 } // namespace
 
+QString asFolder(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
 void SortNames(std::vector<QString> &names)
 {
     struct Keyed {

@@ -23,6 +23,10 @@ std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown);
 // sorted the same way. Throws zol::Failure when the folder cannot be read.
 std::vector<QString> ListFolders(const QString &folder);
 
+// The path as a folder is written where names are joined to it: ending in
+// exactly the "/" it needs ("/" stays "/").
+QString asFolder(const QString &path);
+
 // Sorts names as the lists show them: without regard to letter case, with
 // the exact name as the tie-break so the order never depends on the folder.
 void SortNames(std::vector<QString> &names);

@@ -1,6 +1,7 @@
 #include "rename/batch_rename.h"
 
 #include "fs/failure.h"
+#include "fs/folder.h"
 #include "fs/fs.h"
 #include "names/names.h"
 
@@ -26,9 +27,7 @@ QString comparableFolder(const QString &folder)
         path = fs::decodeName(QByteArray(resolved));
         std::free(resolved);
     }
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return fs::lowerName(path);
+    return fs::lowerName(fs::asFolder(path));
 }
 
 // The longest name the folder's file system takes.

@@ -1,6 +1,7 @@
 #include "ui/frmzol.h"
 
 #include "fs/failure.h"
+#include "fs/folder.h"
 
 #include <QCloseEvent>
 
@@ -90,11 +91,7 @@ void frmZOL::Form_Load()
         host.endProgram();
         return;
     }
-    showingFailure([&] {
-        s.CurFolder = host.programFolder();
-        if (!s.CurFolder.endsWith(QLatin1Char('/')))
-            s.CurFolder += QLatin1Char('/');
-    });
+    showingFailure([&] { s.CurFolder = fs::asFolder(host.programFolder()); });
     showingFailure([&] {
         const QString folder = s.CurFolder;
         c.Drive1->setDrive(c.Drive1->driveOf(folder));

@@ -1,6 +1,7 @@
 #include "ui/frmzol.h"
 
 #include "fs/failure.h"
+#include "fs/folder.h"
 
 namespace zol {
 
@@ -46,11 +47,7 @@ void frmZOL::Dir1_Change()
     showingFailure([&] { c.lblFName->setText(QString()); });
     showingFailure([&] { c.txtFName->setText(QString()); });
     showingFailure([&] { c.txtLongFName->setText(QString()); });
-    showingFailure([&] {
-        s.CurFolder = c.Dir1->Path();
-        if (!s.CurFolder.endsWith(QLatin1Char('/')))
-            s.CurFolder += QLatin1Char('/');
-    });
+    showingFailure([&] { s.CurFolder = fs::asFolder(c.Dir1->Path()); });
     showingFailure([&] {
         try {
             c.File1->setPath(s.CurFolder);

@@ -16,11 +16,6 @@ QStringList pathParts(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-QString joinPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 // Mount table fields escape blanks and a few other bytes as octal.
 QString unescapeMountField(const QByteArray &field)
 {
@@ -105,7 +100,7 @@ void DirList::fill(const QString &path, const std::vector<QString> &subfolders)
 QString DirList::folderAt(int row) const
 {
     if (row >= m_depth)
-        return joinPath(m_path, item(row)->data(Qt::UserRole).toString());
+        return fs::asFolder(m_path) + item(row)->data(Qt::UserRole).toString();
     const QStringList parts = pathParts(m_path).mid(0, row);
     return QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
@@ -155,7 +150,7 @@ QString DriveList::driveOf(const QString &path) const
     QString best = QStringLiteral("/");
     for (int i = 0; i < count(); ++i) {
         const QString mount = itemText(i);
-        const bool holds = path == mount || path.startsWith(joinPath(mount, QString()));
+        const bool holds = path == mount || path.startsWith(fs::asFolder(mount));
         if (holds && mount.size() > best.size())
             best = mount;
     }
