@@ -22,8 +22,6 @@ public:
     void txtChange_KeyPress(int keyCode);
     void cmdStop_Click();
 
-    bool running() const { return m_running; }
-
     // The probe that makes each new name free; a test can put one here that
     // lets another program act between the probe and the rename.
     void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace zol {
 
@@ -21,23 +22,9 @@ bool keptAsIs(char16_t code)
         && code != 0xFDD0 && code != 0xFDD1 && !QChar::isSurrogate(code);
 }
 
-} // namespace
-
-int keyCodeOf(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return 13;
-    const QString typed = event->text();
-    if (typed.isEmpty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return -1;
-    return typed.at(0).unicode();
-}
-
-bool movesToAnotherControl(Qt::FocusReason reason)
-{
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
+// The text a multi-line box reports after being given text, when that is
+// known without asking the box: line breaks (CR LF, a lone CR or LF) become
+// CR LF. Empty for a text that the box might change in other ways.
 std::optional<QString> textAsBoxKeepsIt(const QString &text)
 {
     // Most texts (a file's name, its path) hold nothing the box changes.
@@ -62,6 +49,23 @@ std::optional<QString> textAsBoxKeepsIt(const QString &text)
         kept += QChar(code);
     }
     return kept;
+}
+
+} // namespace
+
+int keyCodeOf(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return 13;
+    const QString typed = event->text();
+    if (typed.isEmpty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return -1;
+    return typed.at(0).unicode();
+}
+
+bool movesToAnotherControl(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -107,9 +111,14 @@ void MemoBox::showText()
     if (m_shown)
         return;
     m_shown = true;
-    QString plain = m_text;
+    putIntoBox(m_text); // the box already reports this text: no Change
+}
+
+void MemoBox::putIntoBox(const QString &text)
+{
+    QString plain = text;
     plain.replace(kLineBreak, QStringLiteral("\n"));
-    setPlainText(plain); // the box already reports this text: no Change
+    setPlainText(plain);
 }
 
 void MemoBox::setText(const QString &text)
@@ -130,9 +139,7 @@ void MemoBox::setText(const QString &text)
     }
     m_shown = true;
     m_showTimer.stop();
-    QString plain = text;
-    plain.replace(kLineBreak, QStringLiteral("\n"));
-    setPlainText(plain);
+    putIntoBox(text);
     // setPlainText() normalises some texts (a lone CR becomes a line break),
     // so the box may end up holding what it held before; m_text follows the
     // box, not the request.

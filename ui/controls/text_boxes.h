@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include <optional>
 
 namespace zol {
 
@@ -66,6 +65,8 @@ private:
     void onTextChanged();
     QString currentText() const;
     void showText();
+    // Hands text to the box, each CR LF as the box's own line break.
+    void putIntoBox(const QString &text);
     // The user acts on what the box shows, so it shows the latest text first.
     void showBeforeInput(const QEvent *event);
 
@@ -74,10 +75,5 @@ private:
     bool m_shown = true; // the box shows m_text
     QTimer m_showTimer;
 };
-
-// The text a multi-line box reports after being given text, when that is
-// known without asking the box: line breaks (CR LF, a lone CR or LF) become
-// CR LF. Empty for a text that the box might change in other ways.
-std::optional<QString> textAsBoxKeepsIt(const QString &text);
 
 } // namespace zol
