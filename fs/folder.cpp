@@ -98,7 +98,10 @@ QString nameOf(const char *bytes)
 
 QString asFolder(const QString &path)
 {
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    // An empty path names no folder; it must never come to name the root.
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
 }
 
 void SortNames(std::vector<QString> &names)

@@ -24,7 +24,7 @@ std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown);
 std::vector<QString> ListFolders(const QString &folder);
 
 // The path as a folder is written where names are joined to it: ending in
-// exactly the "/" it needs ("/" stays "/").
+// exactly the "/" it needs ("/" stays "/", an empty path stays empty).
 QString asFolder(const QString &path);
 
 // Sorts names as the lists show them: without regard to letter case, with

@@ -148,12 +148,16 @@ bool hasWildcard(const QString &name)
 }
 
 // The system's form of a path. A NUL cannot be part of a name: passing it on
-// would silently cut the path short and act on another file.
+// would silently cut the path short and act on another file. Every path the
+// program acts on is a full one; an empty or relative path (a working folder
+// that could not be found) would act on whatever folder the process is in.
 QByteArray nativePath(const QString &path)
 {
     const QByteArray bytes = encodePath(path);
     if (bytes.contains('\0'))
         throw Failure::fromErrno(EINVAL);
+    if (!bytes.startsWith('/'))
+        throw Failure::fromErrno(ENOENT);
     return bytes;
 }
 
@@ -164,8 +168,9 @@ struct DirCloser {
 // The first counted file of folder whose decoded name matches pattern.
 QString findMatch(const QString &folder, const QString &pattern)
 {
-    const QByteArray folderBytes = encodePath(folder.isEmpty() ? QStringLiteral(".") : folder);
-    if (folderBytes.contains('\0'))
+    // Paths are full paths; an empty or relative one names no folder of ours.
+    const QByteArray folderBytes = encodePath(folder);
+    if (folderBytes.contains('\0') || !folderBytes.startsWith('/'))
         return {};
     std::unique_ptr<DIR, DirCloser> dir(opendir(folderBytes.constData()));
     if (!dir) {
@@ -263,20 +268,15 @@ QString lowerName(const QString &name)
     }
 }
 
-QString ExistenceProbe(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = path.left(slash + 1);
-    const QString name = path.mid(slash + 1);
-    if (name.isEmpty())
-        return findMatch(folder, QStringLiteral("*"));
-    if (hasWildcard(name))
-        return findMatch(folder, name);
+namespace {
 
-    // Asking the file system itself lets it match names as it does, e.g.
-    // without regard to case on a volume that ignores case.
+// The counted file at exactly this path, asked of the file system itself so
+// that it matches names as it does, e.g. without regard to case on a volume
+// that ignores case.
+QString probeName(const QString &path, const QString &name)
+{
     const QByteArray bytes = encodePath(path);
-    if (bytes.contains('\0'))
+    if (bytes.contains('\0') || !bytes.startsWith('/'))
         return {};
     struct stat st {};
     if (stat(bytes.constData(), &st) != 0) {
@@ -289,6 +289,37 @@ QString ExistenceProbe(const QString &path)
     if (name.startsWith(QLatin1Char('.')) || !S_ISREG(st.st_mode))
         return {};
     return name;
+}
+
+struct SplitPath {
+    QString folder; // up to and with the last "/"
+    QString name;
+};
+
+SplitPath splitPath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}
+
+} // namespace
+
+QString ExistenceProbe(const QString &path)
+{
+    const SplitPath split = splitPath(path);
+    if (split.name.isEmpty())
+        return findMatch(split.folder, QStringLiteral("*"));
+    if (hasWildcard(split.name))
+        return findMatch(split.folder, split.name);
+    return probeName(path, split.name);
+}
+
+QString LiteralProbe(const QString &path)
+{
+    const SplitPath split = splitPath(path);
+    if (split.name.isEmpty())
+        return findMatch(split.folder, QStringLiteral("*"));
+    return probeName(path, split.name);
 }
 
 void Rename(const QString &oldPath, const QString &newPath)

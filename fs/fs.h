@@ -33,6 +33,10 @@ QString lowerName(const QString &name);
 // A missing name or folder is no failure.
 QString ExistenceProbe(const QString &path);
 
+// The same probe with "*" and "?" standing for themselves, for a name that
+// will be written as it stands.
+QString LiteralProbe(const QString &path);
+
 // Renames without ever replacing an existing entry (also when the target is
 // the same name, a hidden file, a folder or a dangling link). A symbolic link
 // is moved itself, never its target.

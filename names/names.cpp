@@ -70,7 +70,7 @@ QString ReplaceAll(QString text, const QString &searched, const QString &replace
     return replaceRescanning(text, searched, replacement);
 }
 
-QString UniqueName(const QString &folder, const QString &wanted,
+std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
                    const ExistenceProbeFn &probe, const ShowFailureFn &showFailure)
 {
     try {
@@ -89,7 +89,7 @@ QString UniqueName(const QString &folder, const QString &wanted,
     } catch (const std::exception &failure) {
         showFailure(QString::fromLocal8Bit(failure.what()));
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace zol

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Name helpers: plain text operations on bare file names (no folder part).
 namespace zol {
@@ -27,8 +28,9 @@ using ShowFailureFn = std::function<void(const QString &text)>;
 
 // A name free in folder: wanted itself when free, else the first of
 // base + " (" + n + ") ." + ext for n = 1, 2, ... that the probe reports free.
-// On a failure it shows the failure's text and returns an empty text.
-QString UniqueName(const QString &folder, const QString &wanted,
+// On a failure it shows the failure's text and gives no name at all, which
+// is not the same as the empty name that an empty wanted name may give.
+std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
                    const ExistenceProbeFn &probe, const ShowFailureFn &showFailure);
 
 // The number a text begins with: leading blanks, an optional sign, digits with

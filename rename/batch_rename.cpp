@@ -172,7 +172,7 @@ void BatchRename::renameAll(const WantedName &wanted)
 {
     s.StopFlag = false;
     const Outcome outcome = walkList(wanted);
-    if (outcome == Outcome::ProgramEnded)
+    if (outcome == Outcome::Failed || outcome == Outcome::ProgramEnded)
         return;
     RefreshFiles(c);
     if (outcome == Outcome::Completed)
@@ -192,8 +192,12 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
         if (const std::optional<QString> name = wanted(position, old)) {
             // The probe is asked about the name that will be written, so a
             // file system that tells letter case apart cannot hide a clash.
-            const QString free = UniqueName(s.CurFolder, fs::lowerName(*name), m_probe, showFailure);
-            fs::Rename(s.CurFolder + old, s.CurFolder + fs::lowerName(free));
+            const std::optional<QString> free = UniqueName(s.CurFolder, fs::lowerName(*name), m_probe, showFailure);
+            // Its failure has been shown; renaming onto no name would only
+            // add a second, false one.
+            if (!free)
+                return Outcome::Failed;
+            fs::Rename(s.CurFolder + old, s.CurFolder + fs::lowerName(*free));
         }
         host.runPendingEvents();
         if (host.programEnded())

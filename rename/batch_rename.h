@@ -23,7 +23,8 @@ public:
     void cmdStop_Click();
 
     // The probe that makes each new name free; a test can put one here that
-    // lets another program act between the probe and the rename.
+    // lets another program act between the probe and the rename. The name is
+    // written as it stands, so "*" and "?" in it are no wildcards.
     void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }
 
     QString GetWinDir() const;
@@ -37,7 +38,7 @@ private:
     void AddPrefix();
     void ChangeNames();
     void SubtractPrefix();
-    enum class Outcome { Completed, Stopped, ProgramEnded };
+    enum class Outcome { Completed, Stopped, Failed, ProgramEnded };
 
     // While a batch runs, the commands that would act on it are unavailable
     // and Stop is shown; all comes back however the batch ends, and so does
@@ -73,7 +74,7 @@ private:
     State &s;
     Host &host;
     bool m_running = false;
-    ExistenceProbeFn m_probe = fs::ExistenceProbe;
+    ExistenceProbeFn m_probe = fs::LiteralProbe;
 };
 
 } // namespace zol

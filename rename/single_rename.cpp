@@ -52,7 +52,10 @@ void SingleRename::txtFName_KeyPress(int keyCode)
 void SingleRename::cmdRename_Click()
 {
     try {
-        c.txtFName->setText(trimBlanks(c.txtFName->Text()));
+        // A name on disk may begin or end with blanks; only what the user
+        // typed is trimmed, so a name left as it stands is never changed.
+        if (c.txtFName->Text() != c.lblFName->text())
+            c.txtFName->setText(trimBlanks(c.txtFName->Text()));
         const int savedIndex = c.File1->ListIndex();
         if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty()) {
             host.beep();

@@ -243,7 +243,7 @@ TEST(UniqueName, EmptyWantedNameInAnEmptyFolderStaysEmpty)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Shown shown;
-    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::ExistenceProbe, shown.show()), QString());
+    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::ExistenceProbe, shown.show()), std::optional(QString()));
     EXPECT_TRUE(shown.texts.isEmpty());
 }
 
@@ -258,7 +258,7 @@ TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
             return path.mid(kFolder.size());
         };
         Shown shown;
-        EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), QString());
+        EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), std::nullopt);
         EXPECT_EQ(shown.texts, QStringList{"Permission denied"});
         EXPECT_EQ(calls, failingCall);
     }
@@ -270,7 +270,7 @@ TEST(UniqueName, AStandardExceptionIsShownToo)
         throw std::runtime_error("out of luck");
     };
     Shown shown;
-    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), QString());
+    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), std::nullopt);
     EXPECT_EQ(shown.texts, QStringList{"out of luck"});
 }
 

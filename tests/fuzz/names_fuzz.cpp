@@ -53,9 +53,10 @@ void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
     };
     const auto isTaken = [&](const QString &name) { return !probe(QLatin1Char('/') + name).isEmpty(); };
     bool failed = false;
-    const QString free = zol::UniqueName(QStringLiteral("/"), wanted, probe,
-                                         [&](const QString &) { failed = true; });
-    FUZZ_CHECK(!failed);
+    const std::optional<QString> found = zol::UniqueName(QStringLiteral("/"), wanted, probe,
+                                                         [&](const QString &) { failed = true; });
+    FUZZ_CHECK(!failed && found);
+    const QString free = *found;
     FUZZ_CHECK(!isTaken(free));
     if (!isTaken(wanted)) {
         FUZZ_CHECK(free == wanted);

@@ -87,7 +87,7 @@ void planBatch(std::vector<Original> &files)
         const QString counter = QString::number(p + 1);
         const QString wanted = (kPrefix + QString(kDigits - counter.size(), QLatin1Char('0')) + counter
                                 + QLatin1Char('.') + ExtName(order[p])).toLower();
-        const QString free = UniqueName(QStringLiteral("/"), wanted, probe, [](const QString &) {});
+        const QString free = UniqueName(QStringLiteral("/"), wanted, probe, [](const QString &) {}).value();
         present.erase(order[p]);
         present.insert(free);
         byName[order[p]]->batchName = free;

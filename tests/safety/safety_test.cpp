@@ -80,7 +80,7 @@ TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
     const QString taken = folder + QString::fromUtf8(t.takenName);
     bool raced = false;
     window->batchRename().setExistenceProbe([&](const QString &path) {
-        const QString found = fs::ExistenceProbe(path);
+        const QString found = fs::LiteralProbe(path);
         if (!found.isEmpty() || path != taken || raced)
             return found;
         raced = true;

@@ -103,6 +103,20 @@ void FileList::currentChanged(const QModelIndex &current, const QModelIndex &pre
         QListView::currentChanged(current, previous);
 }
 
+void FileList::focusInEvent(QFocusEvent *event)
+{
+    // Qt's views make their first entry current when they get the focus with
+    // none (by Tab, a click on the window, a message box closing), which
+    // would raise Click for a file nobody chose; then the focus frame alone
+    // shows, and the first key that moves picks an entry.
+    if (currentIndex().isValid()) {
+        QListView::focusInEvent(event);
+        return;
+    }
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void FileList::setFollowingDelayed(bool delayed)
 {
     if (delayed == m_followingDelayed)

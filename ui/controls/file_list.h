@@ -28,7 +28,8 @@ private:
 
 // The list of the files of one folder. Setting the index in code, or the
 // user selecting an entry, raises Click at once; re-reading clears the
-// selection without raising it.
+// selection without raising it. Taking the focus selects nothing: the user
+// acts on a file only once they have chosen it.
 class FileList : public QListView {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void read(const QString &folder);

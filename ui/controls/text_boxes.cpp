@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <optional>
+#include <QTextDocument>
 
 namespace zol {
 
@@ -14,41 +14,38 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // Often enough for the eye to follow a batch, seldom enough to cost nothing.
 constexpr int kShowIntervalMs = 100;
 
-// Other controls, a no-break space, Unicode line and paragraph separators,
-// frame marks and lone surrogates may be changed by the box in ways of its own.
-bool keptAsIs(char16_t code)
+// A box's document holds one position for each character of the text it was
+// given, except that CR LF, like any other line break, becomes one paragraph
+// separator: the number of characters of text that the positions up to
+// position stand for.
+qsizetype textLengthOf(const QString &text, qsizetype position)
 {
-    return (code >= 0x20 || code == u'\t') && code != 0xA0 && code != 0x2028 && code != 0x2029
-        && code != 0xFDD0 && code != 0xFDD1 && !QChar::isSurrogate(code);
+    qsizetype i = 0;
+    for (qsizetype p = 0; p < position && i < text.size(); ++p) {
+        const bool pair = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        i += pair ? 2 : 1;
+    }
+    return i;
 }
 
-// The text a multi-line box reports after being given text, when that is
-// known without asking the box: line breaks (CR LF, a lone CR or LF) become
-// CR LF. Empty for a text that the box might change in other ways.
-std::optional<QString> textAsBoxKeepsIt(const QString &text)
+// Characters typed or pasted into a box: the line breaks the box makes of
+// Enter, Shift+Enter or a pasted line break are CR LF; all else is as typed.
+QString typedText(QStringView raw)
 {
-    // Most texts (a file's name, its path) hold nothing the box changes.
-    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return keptAsIs(ch.unicode()); }))
-        return text;
-    // As setText() hands it over: CR LF as LF; the box then takes CR LF, a
-    // lone CR and a lone LF each as one line break.
-    QString given = text;
-    given.replace(kLineBreak, QStringLiteral("\n"));
-    QString kept;
-    kept.reserve(given.size() + 8);
-    for (qsizetype i = 0; i < given.size(); ++i) {
-        const char16_t code = given[i].unicode();
-        if (code == u'\r' || code == u'\n') {
-            if (code == u'\r' && i + 1 < given.size() && given[i + 1] == QLatin1Char('\n'))
-                ++i;
-            kept += kLineBreak;
-            continue;
-        }
-        if (!keptAsIs(code))
-            return std::nullopt;
-        kept += QChar(code);
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar ch : raw) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            text += kLineBreak;
+        else
+            text += ch;
     }
-    return kept;
+    return text;
+}
+
+bool typesAltCombination(const QKeyEvent *event)
+{
+    return event->modifiers() & Qt::AltModifier && !event->text().isEmpty();
 }
 
 } // namespace
@@ -76,6 +73,12 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // An Alt combination that is no access key (Stop's while it is hidden)
+    // must not type its letter into the box behind the user's back.
+    if (typesAltCombination(event)) {
+        event->ignore();
+        return;
+    }
     if (const int code = keyCodeOf(event); code >= 0)
         Q_EMIT KeyPress(code);
     QLineEdit::keyPressEvent(event);
@@ -92,6 +95,8 @@ MemoBox::MemoBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int) { m_editedFrom = std::min(m_editedFrom, qsizetype(position)); });
     connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::onTextChanged);
     m_showTimer.setSingleShot(true);
     m_showTimer.setInterval(kShowIntervalMs);
@@ -110,40 +115,37 @@ void MemoBox::showText()
     m_showTimer.stop();
     if (m_shown)
         return;
-    m_shown = true;
-    putIntoBox(m_text); // the box already reports this text: no Change
+    putIntoBox();
 }
 
-void MemoBox::putIntoBox(const QString &text)
+void MemoBox::putIntoBox()
 {
-    QString plain = text;
-    plain.replace(kLineBreak, QStringLiteral("\n"));
-    setPlainText(plain);
+    m_shown = true;
+    m_putting = true;
+    // The document takes CR LF, as any other line break, as one paragraph.
+    setPlainText(m_text);
+    m_putting = false;
+    m_boxText = document()->toRawText();
+    m_editedFrom = m_boxText.size();
 }
 
 void MemoBox::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    // The box's own text is no copy to rely on: it holds no CR LF, and it
+    // reports a no-break space, U+2028 or U+FDD0 of a name as something
+    // else. The text is kept exactly as given; the box only shows it.
+    m_text = text;
     if (m_showingDelayed) {
-        if (std::optional<QString> kept = textAsBoxKeepsIt(text)) {
-            if (*kept == m_text)
-                return;
-            m_text = std::move(*kept);
-            m_shown = false;
-            if (!m_showTimer.isActive())
-                m_showTimer.start();
-            Q_EMIT Change();
-            return;
-        }
+        m_shown = false;
+        if (!m_showTimer.isActive())
+            m_showTimer.start();
+    } else {
+        m_showTimer.stop();
+        putIntoBox();
     }
-    m_shown = true;
-    m_showTimer.stop();
-    putIntoBox(text);
-    // setPlainText() normalises some texts (a lone CR becomes a line break),
-    // so the box may end up holding what it held before; m_text follows the
-    // box, not the request.
-    onTextChanged();
+    Q_EMIT Change();
 }
 
 void MemoBox::showBeforeInput(const QEvent *event)
@@ -166,6 +168,10 @@ bool MemoBox::viewportEvent(QEvent *event)
 
 void MemoBox::keyPressEvent(QKeyEvent *event)
 {
+    if (typesAltCombination(event)) {
+        event->ignore();
+        return;
+    }
     if (const int code = keyCodeOf(event); code >= 0)
         Q_EMIT KeyPress(code);
     QPlainTextEdit::keyPressEvent(event);
@@ -173,21 +179,30 @@ void MemoBox::keyPressEvent(QKeyEvent *event)
 
 void MemoBox::onTextChanged()
 {
-    QString now = currentText();
-    if (now == m_text)
+    if (m_putting)
         return;
-    m_text = std::move(now);
+    // The user edited the box: the text takes over what changed in the
+    // box's document, and keeps every other character as it was.
+    const QString now = document()->toRawText();
+    const QString &before = m_boxText;
+    const qsizetype shorter = std::min(before.size(), now.size());
+    qsizetype prefix = 0;
+    const qsizetype prefixLimit = std::min(shorter, m_editedFrom);
+    while (prefix < prefixLimit && before[prefix] == now[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype textStart = textLengthOf(m_text, prefix);
+    const qsizetype textEnd = textLengthOf(m_text, before.size() - suffix);
+    QString edited = m_text.left(textStart)
+        + typedText(QStringView(now).mid(prefix, now.size() - suffix - prefix)) + m_text.mid(textEnd);
+    m_boxText = now;
+    m_editedFrom = m_boxText.size();
+    if (edited == m_text)
+        return;
+    m_text = std::move(edited);
     Q_EMIT Change();
-}
-
-QString MemoBox::currentText() const
-{
-    QString text = toPlainText();
-    // Qt keeps a typed Shift+Enter as a line separator inside the paragraph;
-    // it is a line break all the same.
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), kLineBreak);
-    return text;
 }
 
 } // namespace zol

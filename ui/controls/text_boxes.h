@@ -36,8 +36,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
 
-// A multi-line box. Its text reports each line break as CR LF, the line break
-// the handlers work with, and Change follows the same rule as TextBox.
+// A multi-line box. Its text is exactly the text it was given, with the user's
+// edits; a line break the user makes arrives as CR LF, the line break the
+// handlers work with. Change follows the same rule as TextBox.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -63,14 +64,16 @@ protected:
 
 private:
     void onTextChanged();
-    QString currentText() const;
     void showText();
-    // Hands text to the box, each CR LF as the box's own line break.
-    void putIntoBox(const QString &text);
+    // Shows m_text in the box; raises nothing.
+    void putIntoBox();
     // The user acts on what the box shows, so it shows the latest text first.
     void showBeforeInput(const QEvent *event);
 
     QString m_text;
+    QString m_boxText;           // the box's document as last seen
+    qsizetype m_editedFrom = 0;  // where the document was first changed since
+    bool m_putting = false;      // the box is being given m_text
     bool m_showingDelayed = false;
     bool m_shown = true; // the box shows m_text
     QTimer m_showTimer;
