@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zol::fs {
 
@@ -102,6 +104,22 @@ QString asFolder(const QString &path)
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return path;
     return path + QLatin1Char('/');
+}
+
+QString ProgramFolder()
+{
+    // Qt's own answer is empty for a path that is not valid UTF-8.
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0)
+        throw Failure::fromErrno(errno);
+    if (length == path.size())
+        throw Failure::fromErrno(ENAMETOOLONG);
+    path.truncate(length);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        throw Failure::fromErrno(ENOENT);
+    return decodeName(path.left(std::max<qsizetype>(slash, 1)));
 }
 
 void SortNames(std::vector<QString> &names)

@@ -27,6 +27,10 @@ std::vector<QString> ListFolders(const QString &folder);
 // exactly the "/" it needs ("/" stays "/", an empty path stays empty).
 QString asFolder(const QString &path);
 
+// The folder that holds the program file, its bytes kept (see decodeName), as
+// the system names it; throws zol::Failure when it cannot be found.
+QString ProgramFolder();
+
 // Sorts names as the lists show them: without regard to letter case, with
 // the exact name as the tie-break so the order never depends on the folder.
 void SortNames(std::vector<QString> &names);

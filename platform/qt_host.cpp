@@ -1,5 +1,7 @@
 #include "platform/qt_host.h"
 
+#include "fs/folder.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -106,9 +108,24 @@ QSize QtHost::screenSize() const
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-QString QtHost::programFolder() const
+bool claimInstanceLock(QLockFile &lock)
 {
-    return QCoreApplication::applicationDirPath();
+    // A lock left by a copy that died is taken over; a live one is never waited for.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    // A lock that cannot be made at all (a read-only or full folder) says
+    // nothing of another copy: the program runs without the check.
+    if (lock.error() != QLockFile::LockFailedError)
+        return true;
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (lock.getLockInfo(&pid, &hostName, &appName))
+        return false;
+    // An empty or garbled lock was written by no live copy: it is stale.
+    lock.removeStaleLockFile();
+    return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
 }
 
 bool QtHost::claimSingleInstance()
@@ -117,9 +134,12 @@ bool QtHost::claimSingleInstance()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     m_instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zol.lock"));
-    // A lock left by a copy that died is taken over; a live one is never waited for.
-    m_instanceLock->setStaleLockTime(0);
-    return m_instanceLock->tryLock(0);
+    return claimInstanceLock(*m_instanceLock);
+}
+
+QString QtHost::programFolder() const
+{
+    return fs::ProgramFolder();
 }
 
 QString QtHost::windowsFolder() const

@@ -238,7 +238,7 @@ TEST_F(WindowTest, AFailingLastDriveIsShownOnceWithoutEndlessRetries)
     host.messages.clear();
 
     c().Drive1->setDrive(missing);
-    EXPECT_LE(host.messages.size(), 3);
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
     EXPECT_EQ(s().LastDrive, doomed);
     EXPECT_EQ(c().Drive1->Drive(), doomed);
 }

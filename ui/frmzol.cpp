@@ -92,11 +92,15 @@ void frmZOL::Form_Load()
         return;
     }
     showingFailure([&] { s.CurFolder = fs::asFolder(host.programFolder()); });
-    showingFailure([&] {
-        const QString folder = s.CurFolder;
-        c.Drive1->setDrive(c.Drive1->driveOf(folder));
-        c.Dir1->setPath(folder);
-    });
+    // Without the program's folder the lists open nothing: any other folder
+    // would be one the user never chose.
+    if (!s.CurFolder.isEmpty()) {
+        showingFailure([&] {
+            const QString folder = s.CurFolder;
+            c.Drive1->setDrive(c.Drive1->driveOf(folder));
+            c.Dir1->setPath(folder);
+        });
+    }
     showingFailure([&] { s.LastDrive = c.Drive1->Drive(); });
     showingFailure([&] {
         StartHeight = outerHeight();

@@ -71,6 +71,7 @@ private:
     // height restores the client area the window started with.
     float m_frameAtStart = 0;
     bool m_restoringDrive = false;
+    bool m_restoreFailed = false; // the last good drive failed while going back to it
 
     Host &host;
     Controls c;

@@ -12,10 +12,14 @@ void frmZOL::Drive1_Change()
         c.Dir1->Refresh();
         s.LastDrive = c.Drive1->Drive();
     } catch (const Failure &failure) {
+        // The drive being restored failed as well: the user has been told
+        // that the chosen drive could not be opened, and nothing tries again.
+        if (m_restoringDrive) {
+            m_restoreFailed = true;
+            return;
+        }
         host.message(failure.text());
-        // The drive being restored failed as well: its restore is under way.
-        if (!m_restoringDrive)
-            restoreLastDrive();
+        restoreLastDrive();
     }
 }
 
@@ -24,17 +28,15 @@ void frmZOL::restoreLastDrive()
     // Before the first drive opened there is nothing to go back to.
     if (s.LastDrive.isEmpty())
         return;
-    // Going back raises the change handler once more, nested; should the
-    // last good drive fail as well, nothing tries it again.
+    // Going back raises the change handler once more, nested.
     m_restoringDrive = true;
-    try {
-        c.Drive1->setDrive(s.LastDrive);
-        c.Dir1->setPath(c.Drive1->Drive());
-        c.Dir1->Refresh();
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+    m_restoreFailed = false;
+    c.Drive1->setDrive(s.LastDrive);
     m_restoringDrive = false;
+    if (m_restoreFailed)
+        return;
+    c.Dir1->setPath(c.Drive1->Drive());
+    c.Dir1->Refresh();
 }
 
 void frmZOL::openFolder(const QString &folder)

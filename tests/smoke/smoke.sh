@@ -32,7 +32,7 @@ if (($# == 2)); then
   expect_icon=true
 fi
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
-for tool in Xvfb xauth xdotool xwininfo xprop; do
+for tool in Xvfb xauth xdotool xwininfo xprop strace; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
 done
 
@@ -104,9 +104,9 @@ say "X server on $DISPLAY"
 
 # The program's folder, with a few files, so that it has something to list there.
 cp "$zol_binary" "$work/app/zol"
-printf 'first\n' >"$work/app/alpha.txt"
-printf 'second\n' >"$work/app/Beta.TXT"
-printf 'third\n' >"$work/app/gamma.dat"
+printf 'first\n' >"$work/app/a.txt"
+printf 'second\n' >"$work/app/b.txt"
+printf 'third\n' >"$work/app/p.txt"
 
 # Started from another folder: the program opens the folder that holds it, not this one.
 start_copy() {
@@ -213,6 +213,46 @@ size=$(window_size "$first_window" 2>/dev/null) || fail "the first copy's window
 [[ $size == "${client_width}x${client_height}" ]] || fail "the first copy's window changed to $size"
 say "ok: the first copy goes on"
 
+# Waits until process $1 shows a message box beside its window, then answers it with
+# key $2 and waits for the box to go.
+answer_box() {
+  local pid=$1 key=$2 ids count
+  local deadline=$((SECONDS + start_timeout))
+  while :; do
+    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '^ZOL$' 2>/dev/null || true)
+    count=$(grep -c . <<<"$ids" || true)
+    ((count >= 2)) && break
+    ((SECONDS < deadline)) || fail "no message box came up within ${start_timeout}s"
+    sleep 0.1
+  done
+  local box
+  box=$(grep -v "^$first_window\$" <<<"$ids" | head -n 1)
+  focus_window "$box"
+  xdotool key "$key"
+  while xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; do
+    ((SECONDS < deadline)) || fail "the message box did not close after $key"
+    sleep 0.1
+  done
+}
+
+# A user deletes b.txt with two quick presses: click it, Alt+D, Enter, Alt+D, Enter.
+# The message box gives the focus back to the file list, which must not choose another
+# file by itself: the second delete asks about b.txt again and fails.
+focus_window "$first_window"
+list_left=$((2010 / 15 + 20))
+first_row=$((420 / 15 + 6))
+xdotool mousemove --window "$first_window" "$list_left" "$first_row" click 1
+xdotool key Down
+xdotool key alt+d
+answer_box "$first_pid" Return
+focus_window "$first_window"
+xdotool key alt+d
+answer_box "$first_pid" Return
+answer_box "$first_pid" Return
+remaining=$(cd "$work/app" && ls -- *.txt | tr '\n' ' ')
+[[ $remaining == "a.txt p.txt " ]] || fail "after deleting b.txt twice the folder holds: $remaining"
+say "ok: a second Delete deleted nothing else (left: $remaining)"
+
 # Without a window manager there is no close box; "E&xit" closes the window as the
 # close box would, through the window's own close handling.
 focus_window "$first_window"
@@ -221,4 +261,29 @@ wait_for_exit "$first_pid" "the first copy, after E&xit"
 first_pid=
 ((exit_status == 0)) || fail "the program ended with status $exit_status after E&xit; its output: $(tr '\n' ' ' <"$work/first.log")"
 say "ok: E&xit ended the program with status 0"
+
+# Started from a folder whose name is not UTF-8, the program lists that folder, not
+# another one; the system calls show which folder it reads.
+odd=$work/bad$'\xff'dir
+mkdir "$odd"
+cp "$zol_binary" "$odd/zol"
+printf 'only here\n' >"$odd/only-here.txt"
+(cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/odd.trace" "$odd/zol") >"$work/odd.log" 2>&1 &
+first_pid=$!
+odd_pid=
+deadline=$((SECONDS + start_timeout))
+until odd_pid=$(pgrep -P "$first_pid" -x zol); do
+  ((SECONDS < deadline)) || fail "the copy in an undecodable folder did not start; its output: $(tr '\n' ' ' <"$work/odd.log")"
+  sleep 0.1
+done
+wait_for_window "$odd_pid" "the copy in an undecodable folder" "$work/odd.log"
+kill -TERM "$odd_pid"
+stop_process "$first_pid"
+first_pid=
+grep -qF "bad\\377dir/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = " "$work/odd.trace" ||
+  fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep O_DIRECTORY "$work/odd.trace" | tr '\n' ' ')"
+if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace"; then
+  fail "the copy in bad\\377dir opened the root folder"
+fi
+say "ok: started from bad\\377dir, the program lists that folder"
 say "passed"

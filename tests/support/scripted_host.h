@@ -1,9 +1,11 @@
 #pragma once
 
+#include "fs/failure.h"
 #include "platform/host.h"
 
 #include <QStringList>
 
+#include <cerrno>
 #include <deque>
 #include <functional>
 
@@ -28,11 +30,22 @@ public:
     // after every file); a test clicks there what a user would click.
     std::function<void()> onPendingEvents;
     int pendingEventRuns = 0;
+    // Runs while a message box would be open; a test moves the focus there
+    // as a real box takes it and gives it back.
+    std::function<void()> whileBoxIsOpen;
+    bool programFolderFails = false;
 
-    void message(const QString &text) override { messages << text; }
+    void message(const QString &text) override
+    {
+        messages << text;
+        if (whileBoxIsOpen)
+            whileBoxIsOpen();
+    }
     Answer ask(const QString &text) override
     {
         questions << text;
+        if (whileBoxIsOpen)
+            whileBoxIsOpen();
         if (answers.empty())
             return Answer::Yes;
         const Answer answer = answers.front();
@@ -47,7 +60,12 @@ public:
             onPendingEvents();
     }
     QSize screenSize() const override { return screen; }
-    QString programFolder() const override { return folder; }
+    QString programFolder() const override
+    {
+        if (programFolderFails)
+            throw Failure::fromErrno(ENOENT);
+        return folder;
+    }
     bool claimSingleInstance() override { return !anotherCopy; }
     QString windowsFolder() const override { return guardedWindows; }
     QString systemFolder() const override { return guardedSystem; }

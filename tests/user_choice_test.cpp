@@ -1,0 +1,261 @@
+// Nothing happens to a file the user did not choose: taking the focus, a
+// re-read or a closed message box selects nothing, the name box hands on a
+// name exactly as it stands, and a failure is told once, truly.
+#include "fs/failure.h"
+#include "fs/fs.h"
+#include "tests/safety/raw_files.h"
+#include "tests/support/window_fixture.h"
+
+#include <QTest>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+namespace zol::test {
+namespace {
+
+class UserChoiceTest : public WindowTest {
+protected:
+    void start(const QStringList &files = {})
+    {
+        WindowTest::start(files);
+        QObject::connect(c().File1, &FileList::Click, c().File1, [this] { ++clicks; });
+    }
+
+    // What a modal box does to the focus: it takes it while open and gives
+    // it back to the window's focused control when it closes.
+    void boxTakesTheFocus()
+    {
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        box.hide();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    void clickEntry(const QString &name)
+    {
+        const int row = static_cast<int>(listed().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QRect place = c().File1->visualRect(c().File1->model()->index(row, 0));
+        QTest::mouseClick(c().File1->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(UserChoiceTest, ASecondDeleteAsksAboutTheSameFileAndDeletesNothing)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("p.txt")});
+    host.whileBoxIsOpen = [this] { boxTakesTheFocus(); };
+    clickEntry(QStringLiteral("b.txt"));
+    ASSERT_EQ(QApplication::focusWidget(), c().File1);
+    ASSERT_EQ(clicks, 1);
+
+    c().cmdDelete->click();
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("a.txt"), QStringLiteral("p.txt")}));
+    EXPECT_EQ(QApplication::focusWidget(), c().File1);
+    EXPECT_EQ(clicks, 1) << "the list took the focus back without a choice";
+    EXPECT_EQ(c().File1->ListIndex(), -1);
+    EXPECT_EQ(c().lblFName->text(), QStringLiteral("b.txt"));
+    EXPECT_EQ(c().txtFName->Text(), QStringLiteral("b.txt"));
+    EXPECT_EQ(c().txtLongFName->Text(), folder + QStringLiteral("b.txt"));
+
+    c().cmdDelete->click();
+    const QString question = QStringLiteral("DELETE FILE?\r\n") + folder + QStringLiteral("b.txt");
+    EXPECT_EQ(host.questions, (QStringList{question, question}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("a.txt"), QStringLiteral("p.txt")}));
+}
+
+TEST_F(UserChoiceTest, TabIntoAListChoosesNothing)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("sub")));
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QString drive = c().Drive1->Drive();
+    const QString path = c().Dir1->Path();
+    for (QWidget *list : std::initializer_list<QWidget *>{c().Drive1, c().Dir1, c().File1}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        QWidget *before = list->previousInFocusChain();
+        while (before->focusPolicy() == Qt::NoFocus || !before->isVisible())
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        boxTakesTheFocus();
+        EXPECT_EQ(c().Drive1->Drive(), drive);
+        EXPECT_EQ(c().Dir1->Path(), path);
+        EXPECT_EQ(s().CurFolder, folder);
+        EXPECT_EQ(c().File1->ListIndex(), -1);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(c().lblFName->text(), QString());
+    }
+    // The first key that moves picks an entry, as the user asked.
+    QTest::keyClick(c().File1, Qt::Key_Down);
+    EXPECT_EQ(c().lblFName->text(), QStringLiteral("a.txt"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UserChoiceTest, ARereadWithTheFocusInTheListSelectsNothing)
+{
+    struct Case {
+        const char *name;
+        void (*act)(const Controls &c);
+        int indexAfter; // the single rename selects its position again itself
+    };
+    const Case cases[] = {
+        {"refresh", [](const Controls &c) { c.cmdRefresh->click(); }, -1},
+        {"show SHR on", [](const Controls &c) { c.chkSys->setChecked(true); }, -1},
+        {"show SHR off", [](const Controls &c) { c.chkSys->setChecked(false); }, -1},
+        {"delete", [](const Controls &c) { c.cmdDelete->click(); }, -1},
+        {"single rename", [](const Controls &c) {
+             c.txtFName->setText(QStringLiteral("renamed"));
+             c.cmdRename->click();
+         }, 1},
+        {"batch end", [](const Controls &c) {
+             c.optAdd->setChecked(true);
+             c.txtChange->setText(QStringLiteral("x"));
+             c.cmdGoChange->click();
+         }, -1},
+    };
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt")});
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        c().File1->setListIndex(1);
+        c().File1->setFocus(Qt::MouseFocusReason);
+        t.act(c());
+        c().File1->setFocus(Qt::OtherFocusReason);
+        clicks = 0;
+        boxTakesTheFocus();
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(c().File1->ListIndex(), t.indexAfter);
+    }
+}
+
+TEST_F(UserChoiceTest, AFailedFreeNameIsToldOnceAndEndsTheBatchThere)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().optAdd->setChecked(true);
+    c().txtChange->setText(QString(300, QLatin1Char('x')));
+    c().cmdGoChange->click();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+
+    host.messages.clear();
+    int probes = 0;
+    window->batchRename().setExistenceProbe([&](const QString &path) -> QString {
+        if (path.endsWith(QStringLiteral("yb.txt")))
+            throw Failure::fromErrno(EACCES);
+        ++probes;
+        return fs::LiteralProbe(path);
+    });
+    c().txtChange->setText(QStringLiteral("y"));
+    c().cmdGoChange->click();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Permission denied")});
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("b.txt"), QStringLiteral("ya.txt")}));
+    EXPECT_EQ(probes, 1);
+}
+
+TEST_F(UserChoiceTest, TheSingleRenameTellsOnlyTheTrueFailure)
+{
+    start({QStringLiteral("a.txt")});
+    c().File1->setListIndex(0);
+    c().txtFName->setText(QString(300, QLatin1Char('n')));
+    host.messages.clear();
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("a.txt")});
+}
+
+TEST_F(UserChoiceTest, AWildcardInABatchNameIsWrittenAndProbedAsItStands)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().optAdd->setChecked(true);
+    c().txtChange->setText(QStringLiteral("*"));
+    c().cmdGoChange->click();
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("*a.txt"), QStringLiteral("*b.txt")}));
+}
+
+TEST_F(UserChoiceTest, AnAltCombinationNeverTypes)
+{
+    start({QStringLiteral("a.txt")});
+    c().File1->setListIndex(0);
+    c().txtChange->setText(QStringLiteral("ab"));
+    for (QWidget *box : std::initializer_list<QWidget *>{c().txtChange, c().txtFName}) {
+        QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+    }
+    EXPECT_EQ(c().txtChange->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(c().txtFName->Text(), QStringLiteral("a.txt"));
+}
+
+// Names as Linux allows them, which the box would otherwise change: left as
+// they stand they rename nothing; an edit changes only what was typed.
+struct OddName {
+    const char *label;
+    QString name;
+    QString afterTypingZFirst;
+};
+
+void PrintTo(const OddName &t, std::ostream *out)
+{
+    *out << t.label;
+}
+
+class OddNameTest : public UserChoiceTest, public testing::WithParamInterface<OddName> {};
+
+TEST_P(OddNameTest, AnUntouchedNameBeepsAndAnEditKeepsTheRest)
+{
+    const OddName &t = GetParam();
+    start({t.name});
+    c().File1->setListIndex(0);
+    ASSERT_EQ(c().txtFName->Text(), t.name);
+    c().cmdRename->click();
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_TRUE(host.questions.isEmpty());
+    EXPECT_EQ(entriesOf(folder), QStringList{t.name});
+
+    QTest::keyClick(c().txtFName, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(c().txtFName, Qt::Key_Z);
+    c().cmdRename->click();
+    EXPECT_EQ(entriesOf(folder), QStringList{t.afterTypingZFirst});
+    EXPECT_EQ(readFile(folder + t.afterTypingZFirst), t.name.toUtf8());
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddNameTest, testing::Values(
+    OddName{"NoBreakSpace", QStringLiteral("a\u00A0b.txt"), QStringLiteral("za\u00A0b.txt")},
+    OddName{"LineSeparator", QStringLiteral("l\u2028s.txt"), QStringLiteral("zl\u2028s.txt")},
+    OddName{"NonCharacter", QStringLiteral("f\uFDD0d.txt"), QStringLiteral("zf\uFDD0d.txt")},
+    OddName{"LeadingBlank", QStringLiteral(" c.txt"), QStringLiteral("z c.txt")},
+    // Typed names are trimmed, and the old extension "txt " is kept.
+    OddName{"TrailingBlank", QStringLiteral("a.txt "), QStringLiteral("za.txt.txt ")},
+    OddName{"LineFeed", QStringLiteral("n\nl.txt"), QStringLiteral("zn\nl.txt")}));
+
+TEST_F(UserChoiceTest, AnUndecodableProgramFolderIsTheFolderOpened)
+{
+    const QByteArray odd = QFile::encodeName(temp.path()) + "/bad\xff" "dir";
+    ASSERT_EQ(mkdir(odd.constData(), 0755), 0);
+    writeRaw(odd + "/only-here.txt", "data");
+    host.folder = fs::decodeName(odd);
+    start();
+    EXPECT_EQ(s().CurFolder, fs::decodeName(odd + "/"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("only-here.txt")});
+    removeTree(temp.path());
+}
+
+TEST_F(UserChoiceTest, WithoutAProgramFolderNothingIsOpened)
+{
+    host.programFolderFails = true;
+    start();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
+    EXPECT_EQ(s().CurFolder, QString());
+    EXPECT_EQ(c().Dir1->Path(), QString());
+    EXPECT_EQ(c().File1->ListCount(), 0);
+    EXPECT_EQ(c().lblFCount->text(), QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace zol::test
