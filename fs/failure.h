@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -11,17 +12,19 @@ namespace zol {
 class Failure : public std::exception {
 public:
     explicit Failure(QString text, int errorNumber = 0)
-        : m_text(std::move(text)), m_errorNumber(errorNumber) {}
+        : m_text(std::move(text)), m_what(m_text.toUtf8()), m_errorNumber(errorNumber) {}
 
     // The failure that the system reports for an errno value (strerror's text).
     static Failure fromErrno(int errorNumber);
 
     const QString &text() const { return m_text; }
     int errorNumber() const { return m_errorNumber; }
-    const char *what() const noexcept override { return "zol::Failure"; }
+    // The text in UTF-8, for code that knows only standard exceptions.
+    const char *what() const noexcept override { return m_what.constData(); }
 
 private:
     QString m_text;
+    QByteArray m_what;
     int m_errorNumber;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -104,6 +105,22 @@ QString asFolder(const QString &path)
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return path;
     return path + QLatin1Char('/');
+}
+
+QString ResolvedFolder(const QString &folder)
+{
+    char *resolved = realpath(encodePath(folder).constData(), nullptr);
+    if (!resolved)
+        return folder;
+    const QString path = decodeName(QByteArray(resolved));
+    std::free(resolved);
+    return path;
+}
+
+qint64 LongestName(const QString &folder)
+{
+    const long longest = pathconf(encodePath(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
 }
 
 QString ProgramFolder()

@@ -31,6 +31,13 @@ QString asFolder(const QString &path);
 // the system names it; throws zol::Failure when it cannot be found.
 QString ProgramFolder();
 
+// The folder as the system resolves it (links, "." and ".."); the folder as
+// given when it cannot be resolved, as a missing folder cannot.
+QString ResolvedFolder(const QString &folder);
+
+// The longest name the folder's file system takes.
+qint64 LongestName(const QString &folder);
+
 // Sorts names as the lists show them: without regard to letter case, with
 // the exact name as the tie-break so the order never depends on the folder.
 void SortNames(std::vector<QString> &names);

@@ -249,11 +249,6 @@ QByteArray encodePath(const QString &path)
     }
 }
 
-bool isCleanName(const QString &name)
-{
-    return nextLoneSurrogate(name, 0) == name.size();
-}
-
 QString lowerName(const QString &name)
 {
     QString lowered;

@@ -17,9 +17,6 @@ namespace zol::fs {
 QString decodeName(const QByteArray &bytes);
 QByteArray encodePath(const QString &path);
 
-// True when the name decodes cleanly, i.e. holds no escaped byte.
-bool isCleanName(const QString &name);
-
 // The name in lower case, its escaped bytes kept as they are:
 // QString::toLower() turns every lone surrogate into U+FFFD once anything in
 // the text changes case, which would write a mangled name.

@@ -1,7 +1,5 @@
 #include "names/names.h"
 
-#include "fs/failure.h"
-
 #include <exception>
 
 namespace zol {
@@ -84,10 +82,9 @@ std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
             if (probe(folder + candidate).isEmpty())
                 return candidate;
         }
-    } catch (const Failure &failure) {
-        showFailure(failure.text());
     } catch (const std::exception &failure) {
-        showFailure(QString::fromLocal8Bit(failure.what()));
+        // A failure of the probe carries the system's text in what().
+        showFailure(QString::fromUtf8(failure.what()));
     }
     return std::nullopt;
 }

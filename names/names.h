@@ -8,6 +8,9 @@
 // Name helpers: plain text operations on bare file names (no folder part).
 namespace zol {
 
+// The line break of the texts the handlers work with: CR LF.
+inline const QString kLineBreak = QStringLiteral("\r\n");
+
 // The text before the last dot; a name without a dot is its own base name.
 QString BaseName(const QString &name);
 

@@ -8,6 +8,10 @@ class QWidget;
 
 namespace zol {
 
+// How often a long run of work (a batch) shows its progress: often enough for
+// the eye to follow it, seldom enough to cost nothing.
+constexpr int kDisplayIntervalMs = 100;
+
 // Everything the window asks of the desktop it runs on. The program uses
 // QtHost; tests script the answers with their own implementation, so message
 // boxes are answered without timers and beeps can be counted.

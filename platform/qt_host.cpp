@@ -23,9 +23,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("ZOL");
 
-// Ten repaints a second: the selection is still seen moving down the list.
-constexpr int kRepaintIntervalMs = 100;
-
 } // namespace
 
 QtHost::RepaintThrottle::RepaintThrottle()
@@ -39,7 +36,7 @@ bool QtHost::RepaintThrottle::eventFilter(QObject *receiver, QEvent *event)
 {
     if (event->type() != QEvent::UpdateRequest)
         return false;
-    const bool tooSoon = m_sinceRepaint.isValid() && !m_sinceRepaint.hasExpired(kRepaintIntervalMs);
+    const bool tooSoon = m_sinceRepaint.isValid() && !m_sinceRepaint.hasExpired(kDisplayIntervalMs);
     if (!inBatchStep || !tooSoon) {
         m_sinceRepaint.start();
         return false;
@@ -47,7 +44,7 @@ bool QtHost::RepaintThrottle::eventFilter(QObject *receiver, QEvent *event)
     if (std::find(m_held.begin(), m_held.end(), receiver) == m_held.end())
         m_held.emplace_back(receiver);
     if (!m_release.isActive())
-        m_release.start(std::max<qint64>(1, kRepaintIntervalMs - m_sinceRepaint.elapsed()));
+        m_release.start(std::max<qint64>(1, kDisplayIntervalMs - m_sinceRepaint.elapsed()));
     return true;
 }
 

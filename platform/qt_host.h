@@ -40,7 +40,7 @@ public:
 private:
     // Keeps a long batch from repainting the window after every file: while
     // the batch lets events run, a repaint request that comes sooner than
-    // kRepaintIntervalMs after the last repaint is held back and handed to
+    // kDisplayIntervalMs after the last repaint is held back and handed to
     // the window again once the interval is over, so none is ever lost and
     // every other event (clicks, keys, timers) is still handled at once.
     class RepaintThrottle : public QObject {

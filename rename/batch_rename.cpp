@@ -4,80 +4,47 @@
 #include "fs/folder.h"
 #include "fs/fs.h"
 #include "names/names.h"
+#include "rename/naming.h"
 
 #include <QApplication>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace zol {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
-// The folder as the system resolves it (links, "." and ".."), lower-cased and
-// ending in "/", so that another spelling of a guarded folder is refused too.
-QString comparableFolder(const QString &folder)
+// The folder as the guard compares it: another spelling of a guarded folder
+// (a link, "." or "..") is refused too.
+bool isGuarded(const QString &folder, const QString &guard)
 {
-    QString path = folder;
-    if (char *resolved = realpath(fs::encodePath(folder).constData(), nullptr)) {
-        path = fs::decodeName(QByteArray(resolved));
-        std::free(resolved);
-    }
-    return fs::lowerName(fs::asFolder(path));
-}
-
-// The longest name the folder's file system takes.
-qint64 longestName(const QString &folder)
-{
-    const long max = pathconf(fs::encodePath(folder).constData(), _PC_NAME_MAX);
-    return max > 0 ? max : NAME_MAX;
+    return naming::sameGuardedFolder(fs::ResolvedFolder(folder), fs::ResolvedFolder(guard));
 }
 
 } // namespace
-
-QString BatchRename::GetWinDir() const
-{
-    return comparableFolder(host.windowsFolder());
-}
-
-QString BatchRename::GetSysDir() const
-{
-    return comparableFolder(host.systemFolder());
-}
 
 void BatchRename::cmdGoChange_Click()
 {
     if (m_running)
         return;
-    try {
-        const QString folder = comparableFolder(s.CurFolder);
-        if (folder == GetWinDir()) {
-            host.message(QStringLiteral("Cant change filenames in Windows folder!"));
-            return;
-        }
-        if (folder == GetSysDir()) {
-            host.message(QStringLiteral("Cant change filenames in Windows System folder!"));
-            return;
-        }
-        RefreshFiles(c);
-        if (c.optChange->isChecked())
-            return ChangeNames();
-        if (c.optAdd->isChecked())
-            return AddPrefix();
-        if (c.optSub->isChecked())
-            return SubtractPrefix();
-    } catch (const Failure &failure) {
-        host.message(failure.text());
+    if (isGuarded(s.CurFolder, host.windowsFolder())) {
+        host.message(QStringLiteral("Cant change filenames in Windows folder!"));
+        return;
     }
+    if (isGuarded(s.CurFolder, host.systemFolder())) {
+        host.message(QStringLiteral("Cant change filenames in Windows System folder!"));
+        return;
+    }
+    RefreshFiles(c);
+    if (c.optChange->isChecked())
+        return ChangeNames();
+    if (c.optAdd->isChecked())
+        return AddPrefix();
+    if (c.optSub->isChecked())
+        return SubtractPrefix();
 }
 
 void BatchRename::txtChange_KeyPress(int keyCode)
 {
-    if (keyCode == 13)
+    if (keyCode == kEnterKeyCode)
         cmdGoChange_Click();
 }
 
@@ -98,14 +65,10 @@ void BatchRename::runMode(const std::function<Plan()> &prepare)
 {
     if (!hasWork())
         return;
-    try {
-        const Plan plan = prepare();
-        if (host.ask(plan.question) != Host::Answer::Yes)
-            return;
-        renameAll(plan.wanted);
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+    const Plan plan = prepare();
+    if (host.ask(plan.question) != Host::Answer::Yes)
+        return;
+    renameAll(plan.wanted);
 }
 
 QString BatchRename::prefixQuestion(const QString &title, const QString &action) const
@@ -119,7 +82,7 @@ void BatchRename::AddPrefix()
     runMode([this] {
         return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
                     [this](int, const QString &old) -> std::optional<QString> {
-                        return c.txtChange->Text() + old;
+                        return naming::added(c.txtChange->Text(), old);
                     }};
     });
 }
@@ -127,28 +90,17 @@ void BatchRename::AddPrefix()
 void BatchRename::ChangeNames()
 {
     runMode([this] {
-        double digits = RoundHalfEven(NumericValue(c.txtDigits->Text()));
-        if (digits <= 0) {
-            c.txtDigits->setText(QStringLiteral("5"));
-            digits = 5;
-        }
-        if (digits > INT_MAX)
-            throw Failure::fromErrno(EOVERFLOW);
-        const int width = static_cast<int>(digits);
-        const qint64 nameLimit = longestName(s.CurFolder);
+        const naming::DigitCount digits = naming::digitCount(c.txtDigits->Text());
+        if (digits.reset)
+            c.txtDigits->setText(QString::number(digits.width));
+        const qint64 longestName = fs::LongestName(s.CurFolder);
         const QString question = QStringLiteral("=== CHANGE ===") + kLineBreak
             + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
             + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
             + QStringLiteral("Digits: ") + c.txtDigits->Text();
-        return Plan{question, [this, width, nameLimit](int position, const QString &old) -> std::optional<QString> {
-                        const QString counter = QString::number(position + 1);
-                        const qint64 zeros = qint64(width) - counter.size();
-                        // More zeros than a name can hold: fail as the system
-                        // would, without building a text that could never be a name.
-                        if (zeros > nameLimit)
-                            throw Failure::fromErrno(ENAMETOOLONG);
-                        return c.txtChange->Text() + QString(std::max<qint64>(zeros, 0), QLatin1Char('0'))
-                            + counter + QLatin1Char('.') + ExtName(old);
+        return Plan{question, [this, width = digits.width, longestName](int position, const QString &old)
+                        -> std::optional<QString> {
+                        return naming::changed(c.txtChange->Text(), width, position, old, longestName);
                     }};
     });
 }
@@ -160,10 +112,8 @@ void BatchRename::SubtractPrefix()
         // confirmation keeps the box from changing before the walk starts.
         const qsizetype length = c.txtChange->Text().size();
         return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
-                    [this, length](int, const QString &old) -> std::optional<QString> {
-                        if (old.left(length).toUpper() != c.txtChange->Text().toUpper())
-                            return std::nullopt;
-                        return old.mid(length);
+                    [this, length](int, const QString &old) {
+                        return naming::subtracted(c.txtChange->Text().left(length), old);
                     }};
     });
 }

@@ -3,7 +3,7 @@
 #include "names/names.h"
 #include "platform/host.h"
 #include "fs/fs.h"
-#include "ui/controls/form.h"
+#include "controls/form.h"
 
 #include <QPointer>
 
@@ -26,9 +26,6 @@ public:
     // lets another program act between the probe and the rename. The name is
     // written as it stands, so "*" and "?" in it are no wildcards.
     void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }
-
-    QString GetWinDir() const;
-    QString GetSysDir() const;
 
 private:
     // The wanted name for one old name, or an empty optional for a file the
@@ -61,8 +58,8 @@ private:
     };
 
     bool hasWork();
-    // The shared frame: the precondition, then under the trap the mode's
-    // preparation, the confirmation and the walk over the list.
+    // The shared frame: the precondition, then the mode's preparation, the
+    // confirmation and the walk over the list.
     void runMode(const std::function<Plan()> &prepare);
     QString prefixQuestion(const QString &title, const QString &action) const;
     void renameAll(const WantedName &wanted);

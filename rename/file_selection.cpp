@@ -1,6 +1,5 @@
 #include "rename/file_selection.h"
 
-#include "fs/failure.h"
 #include "fs/fs.h"
 #include "names/names.h"
 
@@ -15,8 +14,8 @@ bool isShownControl(char32_t code)
     return code == U'\t' || code == U'\r' || code == U'\n';
 }
 
-} // namespace
-
+// The first bytes of a file as the content box shows them: valid UTF-8 as
+// such, control characters other than tab, CR and LF as a visible mark.
 QString previewText(const QByteArray &bytes)
 {
     QString text = QString::fromUtf8(bytes);
@@ -28,21 +27,19 @@ QString previewText(const QByteArray &bytes)
     return text;
 }
 
+} // namespace
+
 void FileSelection::File1_Click()
 {
-    try {
-        const QString selected = c.File1->FileName();
-        s.CurExt = ExtName(selected);
-        c.lblFName->setText(selected);
-        c.txtFName->setText(selected);
-        s.CurFile = s.CurFolder + selected;
-        c.txtLongFName->setText(s.CurFile);
-        if (!c.chkTxt->isChecked())
-            return;
-        showPreview();
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+    const QString selected = c.File1->FileName();
+    s.CurExt = ExtName(selected);
+    c.lblFName->setText(selected);
+    c.txtFName->setText(selected);
+    s.CurFile = s.CurFolder + selected;
+    c.txtLongFName->setText(s.CurFile);
+    if (!c.chkTxt->isChecked())
+        return;
+    showPreview();
 }
 
 void FileSelection::showPreview()
@@ -68,14 +65,10 @@ void FileSelection::showPreview()
 
 void FileSelection::cmdDelete_Click()
 {
-    try {
-        if (host.ask(QStringLiteral("DELETE FILE?\r\n") + s.CurFile) != Host::Answer::Yes)
-            return;
-        fs::Delete(s.CurFile);
-        RefreshFiles(c);
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+    if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
+        return;
+    fs::Delete(s.CurFile);
+    RefreshFiles(c);
 }
 
 } // namespace zol

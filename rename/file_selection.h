@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "ui/controls/form.h"
+#include "controls/form.h"
 
 namespace zol {
 
@@ -21,9 +21,5 @@ private:
     State &s;
     Host &host;
 };
-
-// The first bytes of a file as the content box shows them: valid UTF-8 as
-// such, control characters other than tab, CR and LF as a visible mark.
-QString previewText(const QByteArray &bytes);
 
 } // namespace zol

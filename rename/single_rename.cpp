@@ -1,14 +1,11 @@
 #include "rename/single_rename.h"
 
-#include "fs/failure.h"
 #include "fs/fs.h"
 #include "names/names.h"
 
 namespace zol {
 
 namespace {
-
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // Only blanks are trimmed: a tab typed into a name is the user's own.
 QString trimBlanks(const QString &text)
@@ -26,55 +23,46 @@ QString trimBlanks(const QString &text)
 
 void SingleRename::txtFName_Change()
 {
-    try {
-        showWarning(c.lblWarn, false);
-        c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
-        const QString typed = c.txtFName->Text();
-        const bool keepsExtension = !c.chkExt->isChecked()
-            || ExtName(typed).toLower() == s.CurExt.toLower();
-        s.NewName = keepsExtension ? typed : typed + QLatin1Char('.') + s.CurExt;
-        c.txtLongFName->setText(s.CurFolder + s.NewName);
-        if (typed == c.lblFName->text())
-            return;
-        if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty())
-            showWarning(c.lblWarn, true);
-    } catch (const Failure &failure) {
-        host.message(failure.text());
-    }
+    showWarning(c.lblWarn, false);
+    c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
+    const QString typed = c.txtFName->Text();
+    const bool keepsExtension = !c.chkExt->isChecked() || ExtName(typed).toLower() == s.CurExt.toLower();
+    s.NewName = keepsExtension ? typed : typed + QLatin1Char('.') + s.CurExt;
+    c.txtLongFName->setText(s.CurFolder + s.NewName);
+    if (typed == c.lblFName->text())
+        return;
+    if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty())
+        showWarning(c.lblWarn, true);
 }
 
 void SingleRename::txtFName_KeyPress(int keyCode)
 {
-    if (keyCode == 13)
+    if (keyCode == kEnterKeyCode)
         cmdRename_Click();
 }
 
 void SingleRename::cmdRename_Click()
 {
-    try {
-        // A name on disk may begin or end with blanks; only what the user
-        // typed is trimmed, so a name left as it stands is never changed.
-        if (c.txtFName->Text() != c.lblFName->text())
-            c.txtFName->setText(trimBlanks(c.txtFName->Text()));
-        const int savedIndex = c.File1->ListIndex();
-        if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty()) {
-            host.beep();
-            return;
-        }
-        if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
-            return;
-        renameSelected();
-        RefreshFiles(c);
-        const int last = c.File1->ListCount() - 1;
-        c.File1->setListIndex(std::min(savedIndex, last));
-        c.txtFName->setText(QString());
-        c.lblFName->setText(QString());
-        c.txtLongFName->setText(QString());
-        c.File1->viewport()->update();
-        selection.File1_Click();
-    } catch (const Failure &failure) {
-        host.message(failure.text());
+    // A name on disk may begin or end with blanks; only what the user typed
+    // is trimmed, so a name left as it stands is never changed.
+    if (c.txtFName->Text() != c.lblFName->text())
+        c.txtFName->setText(trimBlanks(c.txtFName->Text()));
+    const int savedIndex = c.File1->ListIndex();
+    if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty()) {
+        host.beep();
+        return;
     }
+    if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
+        return;
+    renameSelected();
+    RefreshFiles(c);
+    const int last = c.File1->ListCount() - 1;
+    c.File1->setListIndex(std::min(savedIndex, last));
+    c.txtFName->setText(QString());
+    c.lblFName->setText(QString());
+    c.txtLongFName->setText(QString());
+    c.File1->viewport()->update();
+    selection.File1_Click();
 }
 
 void SingleRename::renameSelected()

@@ -2,7 +2,7 @@
 
 #include "platform/host.h"
 #include "rename/file_selection.h"
-#include "ui/controls/form.h"
+#include "controls/form.h"
 
 namespace zol {
 

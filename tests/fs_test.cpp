@@ -1,5 +1,6 @@
 #include "fs/failure.h"
 #include "fs/fs.h"
+#include "tests/support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,7 @@ TEST_P(DecodedNames, DecodeAsUtf8OrEscapeEachByte)
 {
     const NameCase c = GetParam();
     EXPECT_EQ(decodeName(c.bytes), c.decoded);
-    EXPECT_EQ(isCleanName(decodeName(c.bytes)), c.clean);
+    EXPECT_EQ(test::decodesCleanly(decodeName(c.bytes)), c.clean);
     EXPECT_EQ(encodePath(c.decoded), c.bytes);
 }
 
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, DecodedNames, testing::Values(
 TEST(Names, ALoneSurrogateThatIsNoEscapeBecomesTheReplacementCharacter)
 {
     const QString typed = QString(QChar(0xD800)) + QStringLiteral("a");
-    EXPECT_FALSE(isCleanName(typed));
+    EXPECT_FALSE(test::decodesCleanly(typed));
     EXPECT_EQ(encodePath(typed), QByteArray("\xEF\xBF\xBD" "a"));
 }
 
@@ -407,7 +408,7 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     }
     closedir(folderHandle);
     ASSERT_FALSE(listed.isEmpty());
-    EXPECT_FALSE(isCleanName(listed));
+    EXPECT_FALSE(test::decodesCleanly(listed));
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
     EXPECT_EQ(ExistenceProbe(folder() + listed), listed);
 

@@ -3,7 +3,7 @@
 // name exactly as it stands, and a failure is told once, truly.
 #include "fs/failure.h"
 #include "fs/fs.h"
-#include "tests/safety/raw_files.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>

@@ -146,7 +146,8 @@ TEST_F(WindowTest, StartsInTheProgramFolderWithItsInitialValues)
     // once the window is shown.
     const QRect frame = window->frameGeometry();
     EXPECT_LE(std::abs(2 * frame.left() + frame.width() - 1280), frame.width() - window->width());
-    EXPECT_EQ(window->TextOffset, 4410);
+    // The content box ends 30 twips above the bottom of the client area.
+    EXPECT_EQ(window->height() - c().txtText->height(), 4410 / 15);
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -174,11 +175,9 @@ TEST_F(WindowTest, WindowTogglesBetweenStartAndTallHeight)
     const QRect startGeometry = window->geometry();
     const int startDir = c().Dir1->height();
     const int startText = c().txtText->height();
-    EXPECT_DOUBLE_EQ(window->TallHeight, 1000 * 15 * 0.9);
-
     window->move(10, 200); // the user drags it away
     c().cmdWindow->click();
-    EXPECT_EQ(window->frameGeometry().height(), 900);
+    EXPECT_EQ(window->frameGeometry().height(), 1000 * 0.9) << "nine tenths of the screen";
     const int growth = window->height() - startGeometry.height();
     EXPECT_EQ(c().Dir1->height(), startDir + growth);
     EXPECT_EQ(c().File1->height(), startDir + growth);

@@ -6,9 +6,6 @@ namespace zol {
 
 namespace {
 
-// Layout values are in twips; a logical pixel is 15 of them.
-constexpr int kTwipsPerPixel = 15;
-
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
 {

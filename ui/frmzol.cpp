@@ -9,9 +9,10 @@ namespace zol {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kClientWidth = 9105;
 constexpr int kClientHeight = 5445;
+// Between the drive list and the lists below it.
+constexpr int kListGap = 60;
 
 // The icon theme's, where the program is installed; else the program's own.
 QIcon programIcon()
@@ -91,6 +92,8 @@ void frmZOL::Form_Load()
         host.endProgram();
         return;
     }
+    // Only the program's folder and opening it can fail; each failure is
+    // shown and start-up goes on.
     showingFailure([&] { s.CurFolder = fs::asFolder(host.programFolder()); });
     // Without the program's folder the lists open nothing: any other folder
     // would be one the user never chose.
@@ -101,21 +104,17 @@ void frmZOL::Form_Load()
             c.Dir1->setPath(folder);
         });
     }
-    showingFailure([&] { s.LastDrive = c.Drive1->Drive(); });
-    showingFailure([&] {
-        StartHeight = outerHeight();
-        m_frameAtStart = frameHeight();
-    });
-    showingFailure([&] { TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9; });
-    showingFailure([&] { layoutLists(); });
-    showingFailure([&] { TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel; });
-    showingFailure([&] { showWarning(c.lblWarn, false); });
-    showingFailure([&] { c.lblFCount->setText(QString::number(c.File1->ListCount())); });
-    showingFailure([&] { placeAtTopCentre(); });
-    showingFailure([&] {
-        c.Drive1->setFocus();
-        show();
-    });
+    s.LastDrive = c.Drive1->Drive();
+    StartHeight = outerHeight();
+    m_frameAtStart = frameHeight();
+    TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9;
+    layoutLists();
+    TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel;
+    showWarning(c.lblWarn, false);
+    c.lblFCount->setText(QString::number(c.File1->ListCount()));
+    placeAtTopCentre();
+    c.Drive1->setFocus();
+    show();
 }
 
 void frmZOL::closeEvent(QCloseEvent *event)
@@ -136,12 +135,8 @@ void frmZOL::cmdQuit_Click()
 
 void frmZOL::cmdAbout_Click()
 {
-    try {
-        host.showAbout(QStringLiteral("ZOL - Tramblet"),
-                       QStringLiteral("Copyright 2026, zol@example.org"), windowIcon());
-    } catch (...) {
-        // The About box is a courtesy: whatever goes wrong in it is ignored.
-    }
+    host.showAbout(QStringLiteral("ZOL - Tramblet"), QStringLiteral("Copyright 2026, zol@example.org"),
+                   windowIcon());
 }
 
 void frmZOL::cmdWindow_Click()
@@ -161,8 +156,7 @@ void frmZOL::cmdWindow_Click()
 
 void frmZOL::layoutLists()
 {
-    const int gap = 60;
-    const float dirHeight = clientHeight() - (c.Drive1->height() * kTwipsPerPixel + gap);
+    const float dirHeight = clientHeight() - (c.Drive1->height() * kTwipsPerPixel + kListGap);
     c.Dir1->resize(c.Dir1->width(), static_cast<int>(dirHeight / kTwipsPerPixel));
     c.File1->resize(c.File1->width(), c.Dir1->height());
 }

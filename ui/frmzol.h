@@ -4,13 +4,16 @@
 #include "rename/batch_rename.h"
 #include "rename/file_selection.h"
 #include "rename/single_rename.h"
-#include "ui/controls/form.h"
+#include "controls/form.h"
 
 #include <QWidget>
 
 #include <functional>
 
 namespace zol {
+
+// Layout values are in twips; a logical pixel is 15 of them.
+constexpr int kTwipsPerPixel = 15;
 
 // The program's one window. It builds the controls, wires their events to the
 // handlers, and holds the handlers of start-up, the window's own commands,
@@ -25,11 +28,6 @@ public:
     const Controls &controls() const { return c; }
     const State &state() const { return s; }
     BatchRename &batchRename() { return batch; }
-
-    // Window-size state, in twips.
-    float StartHeight = 0;
-    double TallHeight = 0;
-    float TextOffset = 0;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +64,10 @@ private:
     void setClientHeight(float twips);
     float frameHeight() const;
 
+    // Window-size state, in twips.
+    float StartHeight = 0;
+    double TallHeight = 0;
+    float TextOffset = 0;
     // The frame's height when StartHeight was taken. A window manager may
     // decorate the window only once it is shown, so going back to the start
     // height restores the client area the window started with.

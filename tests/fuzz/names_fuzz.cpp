@@ -4,6 +4,7 @@
 #include "fs/fs.h"
 #include "names/names.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/raw_files.h"
 
 #include <QSet>
 
@@ -79,9 +80,9 @@ void checkBytes(const QByteArray &bytes)
 {
     const QString name = zol::fs::decodeName(bytes);
     FUZZ_CHECK(zol::fs::encodePath(name) == bytes);
-    FUZZ_CHECK(zol::fs::isCleanName(name) == (QString::fromUtf8(bytes).toUtf8() == bytes));
+    FUZZ_CHECK(zol::test::decodesCleanly(name) == (QString::fromUtf8(bytes).toUtf8() == bytes));
     const QString lowered = zol::fs::lowerName(name);
-    FUZZ_CHECK(zol::fs::isCleanName(lowered) == zol::fs::isCleanName(name));
+    FUZZ_CHECK(zol::test::decodesCleanly(lowered) == zol::test::decodesCleanly(name));
     FUZZ_CHECK(lowered.count(kReplacement) == name.count(kReplacement));
     FUZZ_CHECK(zol::fs::decodeName(zol::fs::encodePath(lowered)) == lowered);
     FUZZ_CHECK(zol::fs::lowerName(lowered) == lowered);

@@ -2,7 +2,7 @@
 // under exactly the name the batch gives it, and nothing else in the folder.
 #include "fs/folder.h"
 #include "names/names.h"
-#include "tests/safety/raw_files.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/qt_printers.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // A batch, a single rename and a delete there fail with the system's text and
 // change nothing. Where the machine cannot make the fault, the case says so
 // and is skipped.
-#include "tests/safety/raw_files.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // program taking a name or a file away, names that are not UTF-8, folders that
 // vanish, and entries that are not files. None of it may cost a file.
 #include "fs/fs.h"
-#include "tests/safety/raw_files.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QDir>

@@ -4,16 +4,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-
 namespace zol {
 
-// The character code a key press delivers to a box: 13 for Enter, the
-// character otherwise, or -1 for keys that type nothing (arrows, Shift).
-int keyCodeOf(const QKeyEvent *event);
-
-// Whether a focus loss moves the focus to another control of the window, as
-// opposed to the whole window losing the focus or a popup opening.
-bool movesToAnotherControl(Qt::FocusReason reason);
+// The key code a box's KeyPress gives for Enter.
+constexpr int kEnterKeyCode = 13;
 
 // A single-line box. Change is raised at once for every change of the text,
 // typed or set, and never when a text is set to the one it holds.
@@ -49,7 +43,7 @@ public:
 
     // While a long run of changes goes on (a batch sets the boxes for every
     // file), laying out each text would cost more than the work itself: the
-    // box then shows its latest text at most every kShowIntervalMs, and at
+    // box then shows its latest text at most every kDisplayIntervalMs, and at
     // once when the run ends. Text() and Change are never delayed.
     void setShowingDelayed(bool delayed);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/controls/file_list.h"
-#include "ui/controls/folder_lists.h"
-#include "ui/controls/text_boxes.h"
+#include "controls/file_list.h"
+#include "controls/folder_lists.h"
+#include "controls/text_boxes.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -47,12 +47,11 @@ public:
     QString FileName() const;
 
     void setListed(fs::ListedAttributes listed);
-    fs::ListedAttributes listed() const { return m_listed; }
 
     // While code walks the list entry by entry (a batch), highlighting and
     // scrolling to every entry would cost more than the work done for it:
     // the list then catches up with the selected entry at most every
-    // kFollowIntervalMs, and at once when the walk ends. The index and Click
+    // kDisplayIntervalMs, and at once when the walk ends. The index and Click
     // are never delayed.
     void setFollowingDelayed(bool delayed);
 

@@ -1,17 +1,12 @@
-#include "ui/controls/file_list.h"
+#include "controls/file_list.h"
+
+#include "platform/host.h"
 
 #include <QItemSelectionModel>
 
 #include <utility>
 
 namespace zol {
-
-namespace {
-
-// Often enough for the eye to follow a batch, seldom enough to cost nothing.
-constexpr int kFollowIntervalMs = 100;
-
-} // namespace
 
 void FileNamesModel::setNames(std::vector<QString> names)
 {
@@ -43,7 +38,7 @@ FileList::FileList(QWidget *parent)
     setModel(&m_model);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FileList::Click);
     m_followTimer.setSingleShot(true);
-    m_followTimer.setInterval(kFollowIntervalMs);
+    m_followTimer.setInterval(kDisplayIntervalMs);
     connect(&m_followTimer, &QTimer::timeout, this, &FileList::followSelected);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/controls/form.h"
+#include "controls/form.h"
 
 namespace zol {
 

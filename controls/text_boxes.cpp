@@ -1,4 +1,7 @@
-#include "ui/controls/text_boxes.h"
+#include "controls/text_boxes.h"
+
+#include "names/names.h"
+#include "platform/host.h"
 
 #include <QKeyEvent>
 
@@ -8,11 +11,6 @@
 namespace zol {
 
 namespace {
-
-const QString kLineBreak = QStringLiteral("\r\n");
-
-// Often enough for the eye to follow a batch, seldom enough to cost nothing.
-constexpr int kShowIntervalMs = 100;
 
 // A box's document holds one position for each character of the text it was
 // given, except that CR LF, like any other line break, becomes one paragraph
@@ -43,27 +41,31 @@ QString typedText(QStringView raw)
     return text;
 }
 
-bool typesAltCombination(const QKeyEvent *event)
-{
-    return event->modifiers() & Qt::AltModifier && !event->text().isEmpty();
-}
-
-} // namespace
-
+// The character code a key press delivers to a box: Enter's code, the
+// character otherwise, or -1 for keys that type nothing (arrows, Shift).
 int keyCodeOf(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return 13;
+        return kEnterKeyCode;
     const QString typed = event->text();
     if (typed.isEmpty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return -1;
     return typed.at(0).unicode();
 }
 
+// Whether a focus loss moves the focus to another control of the window, as
+// opposed to the whole window losing the focus or a popup opening.
 bool movesToAnotherControl(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+bool typesAltCombination(const QKeyEvent *event)
+{
+    return event->modifiers() & Qt::AltModifier && !event->text().isEmpty();
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
@@ -99,7 +101,7 @@ MemoBox::MemoBox(QWidget *parent)
             [this](int position, int, int) { m_editedFrom = std::min(m_editedFrom, qsizetype(position)); });
     connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::onTextChanged);
     m_showTimer.setSingleShot(true);
-    m_showTimer.setInterval(kShowIntervalMs);
+    m_showTimer.setInterval(kDisplayIntervalMs);
     connect(&m_showTimer, &QTimer::timeout, this, &MemoBox::showText);
 }
 

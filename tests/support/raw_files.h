@@ -2,6 +2,8 @@
 
 // Folder helpers that work on names as bytes, so the checks see exactly what
 // is on disk, also names that are not UTF-8 (which QDir skips).
+#include "fs/fs.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -93,6 +95,13 @@ inline void writeRaw(const QByteArray &path, const QByteArray &content)
     ASSERT_GE(fd, 0) << path.toStdString() << ": " << std::strerror(errno);
     ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
     ::close(fd);
+}
+
+// True when the name holds no escaped byte: its bytes are UTF-8 and decode
+// back to it.
+inline bool decodesCleanly(const QString &name)
+{
+    return QString::fromUtf8(fs::encodePath(name)) == name;
 }
 
 // QTemporaryDir cannot remove names that are not UTF-8; this can.

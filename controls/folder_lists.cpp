@@ -1,10 +1,9 @@
-#include "ui/controls/folder_lists.h"
+#include "controls/folder_lists.h"
 
 #include "fs/folder.h"
+#include "fs/volumes.h"
 
-#include <QFile>
 #include <QKeyEvent>
-#include <QSet>
 #include <QStyle>
 
 namespace zol {
@@ -14,41 +13,6 @@ namespace {
 QStringList pathParts(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// Mount table fields escape blanks and a few other bytes as octal.
-QString unescapeMountField(const QByteArray &field)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(static_cast<char>(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QString::fromUtf8(out);
-}
-
-bool isUserVolume(const QByteArray &type, const QString &mountPoint)
-{
-    static const QSet<QByteArray> virtualTypes = {
-        "proc", "sysfs", "cgroup", "cgroup2", "devpts", "devtmpfs", "mqueue", "debugfs",
-        "tracefs", "securityfs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs",
-        "autofs", "binfmt_misc", "rpc_pipefs", "nsfs", "efivarfs", "selinuxfs"};
-    if (virtualTypes.contains(type))
-        return false;
-    for (const char *system : {"/proc", "/sys", "/dev"}) {
-        const QString prefix = QLatin1String(system);
-        if (mountPoint == prefix || mountPoint.startsWith(prefix + QLatin1Char('/')))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -124,7 +88,7 @@ void DirList::keyPressEvent(QKeyEvent *event)
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
 {
-    setVolumes(readMountPoints());
+    setVolumes(fs::ReadMountPoints());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
 }
 
@@ -155,26 +119,6 @@ QString DriveList::driveOf(const QString &path) const
             best = mount;
     }
     return best;
-}
-
-QStringList readMountPoints(const QString &mountTable)
-{
-    QStringList points{QStringLiteral("/")};
-    QFile table(mountTable);
-    if (!table.open(QIODevice::ReadOnly))
-        return points;
-    // The table is a small file the kernel makes on demand: reading it never
-    // waits on a volume, unlike asking each volume for its size.
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 3)
-            continue;
-        const QString mountPoint = unescapeMountField(fields[1]);
-        if (isUserVolume(fields[2], mountPoint) && !points.contains(mountPoint))
-            points.append(mountPoint);
-    }
-    points.sort();
-    return points;
 }
 
 } // namespace zol

@@ -56,7 +56,4 @@ Q_SIGNALS:
     void Change();
 };
 
-// The mount points of /proc/self/mounts that hold files a user works on.
-QStringList readMountPoints(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
-
 } // namespace zol

@@ -1,0 +1,56 @@
+// The drive list's volumes, read from a mount table of the test's own.
+#include "fs/fs.h"
+#include "fs/volumes.h"
+#include "tests/support/qt_printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zol::fs {
+namespace {
+
+struct TableCase {
+    const char *name;
+    QByteArray line;
+    QStringList mountPoints; // besides the root, which is always there
+};
+
+void PrintTo(const TableCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class MountTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(MountTable, ListsTheVolumesAUserWorksOn)
+{
+    const TableCase &t = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile table(dir.path() + QStringLiteral("/mounts"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("/dev/sda1 / ext4 rw 0 0\n" + t.line + "\n");
+    table.close();
+    EXPECT_EQ(ReadMountPoints(table.fileName()), QStringList{QStringLiteral("/")} + t.mountPoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MountTable, testing::Values(
+    TableCase{"Disk", "/dev/sdb1 /media/stick vfat rw 0 0", {QStringLiteral("/media/stick")}},
+    TableCase{"EscapedBlank", "/dev/sdb1 /media/my\\040stick vfat rw 0 0", {QStringLiteral("/media/my stick")}},
+    TableCase{"NotUtf8", "tmpfs /mnt/vol\xff tmpfs rw 0 0", {decodeName("/mnt/vol\xff")}},
+    TableCase{"FuseShare", "host:/ /mnt/share fuse.sshfs rw 0 0", {QStringLiteral("/mnt/share")}},
+    TableCase{"KernelPseudo", "proc /proc proc rw 0 0", {}},
+    TableCase{"UnderSys", "none /sys/fs/x tmpfs rw 0 0", {}},
+    TableCase{"DevTree", "udev /dev/shm tmpfs rw 0 0", {}},
+    TableCase{"Twice", "/dev/sda1 / ext4 rw 0 0", {}},
+    TableCase{"ShortLine", "garbage", {}}));
+
+TEST(MountTable, WithoutATableThereIsTheRoot)
+{
+    EXPECT_EQ(ReadMountPoints(QStringLiteral("/nonexistent/mounts")), QStringList{QStringLiteral("/")});
+}
+
+} // namespace
+} // namespace zol::fs
