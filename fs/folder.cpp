@@ -2,6 +2,7 @@
 
 #include "fs/failure.h"
 #include "fs/fs.h"
+#include "fs/reading.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,54 +21,6 @@
 namespace zol::fs {
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR *dir) const { closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
-DirHandle openFolder(const QString &folder)
-{
-    DirHandle dir(opendir(encodePath(folder).constData()));
-    if (!dir)
-        throw Failure::fromErrno(errno);
-    return dir;
-}
-
-// The next entry, or null at the end; a read error is a failure, not an end.
-const dirent *nextEntry(DIR *dir)
-{
-    errno = 0;
-    const dirent *entry = readdir(dir);
-    if (!entry && errno != 0)
-        throw Failure::fromErrno(errno);
-    return entry;
-}
-
-bool isDotEntry(const char *name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-// What a folder entry is once symbolic links are followed.
-struct EntryKind {
-    bool exists = false; // false for a dangling or looping link
-    mode_t mode = 0;
-};
-
-EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
-{
-    // The folder's own record is enough for a plain file or folder, which
-    // spares a stat per file on large folders when the mode is not wanted.
-    if (!needMode && type == DT_REG)
-        return {true, S_IFREG};
-    if (!needMode && type == DT_DIR)
-        return {true, S_IFDIR};
-    struct stat st {};
-    if (fstatat(dirFd, name, &st, 0) != 0)
-        return {};
-    return {true, st.st_mode};
-}
 
 // The key the order goes by: the name case-folded. Most names are plain
 // ASCII, whose folding is its lower case, done here without Qt's general
@@ -172,12 +125,12 @@ constexpr std::size_t kEntriesWorthSharing = 4096;
 // the cost of listing a large folder, so on a machine with more than one core
 // a second thread asks about half of them meanwhile; both are done before
 // this returns, so the listing stays synchronous.
-std::vector<EntryKind> kindsOf(int dirFd, const std::vector<Entry> &entries, bool needMode)
+std::vector<reading::EntryKind> kindsOf(int dirFd, const std::vector<Entry> &entries, bool needMode)
 {
-    std::vector<EntryKind> kinds(entries.size());
+    std::vector<reading::EntryKind> kinds(entries.size());
     const auto ask = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            kinds[i] = kindOf(dirFd, entries[i].name.constData(), entries[i].type, needMode);
+            kinds[i] = reading::kindOf(dirFd, entries[i].name.constData(), entries[i].type, needMode);
     };
     const std::size_t half = entries.size() / 2;
     if (entries.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
@@ -201,28 +154,19 @@ std::vector<EntryKind> kindsOf(int dirFd, const std::vector<Entry> &entries, boo
 
 std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
 {
-    DirHandle dir = openFolder(folder);
+    const reading::DirHandle dir = reading::openFolder(folder);
     std::vector<Entry> entries;
-    while (const dirent *entry = nextEntry(dir.get())) {
-        if (isDotEntry(entry->d_name))
-            continue;
-        const bool hidden = entry->d_name[0] == '.';
-        if (hidden && !shown.hidden)
+    while (const dirent *entry = reading::nextEntry(dir.get())) {
+        if (reading::isHiddenName(entry->d_name) && !shown.hidden)
             continue;
         entries.push_back({QByteArray(entry->d_name), entry->d_type});
     }
-    const std::vector<EntryKind> kinds = kindsOf(dirfd(dir.get()), entries, !shown.readOnly);
+    const std::vector<reading::EntryKind> kinds = kindsOf(dirfd(dir.get()), entries, !shown.readOnly);
     std::vector<QString> names;
     names.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const EntryKind kind = kinds[i];
-        if (kind.exists && S_ISDIR(kind.mode))
-            continue;
-        const bool system = !kind.exists || !S_ISREG(kind.mode);
-        if (system && !shown.system)
-            continue;
-        const bool readOnly = kind.exists && !(kind.mode & S_IWUSR);
-        if (readOnly && !shown.readOnly)
+        const reading::EntryKind kind = kinds[i];
+        if (kind.isFolder() || (kind.isSystem() && !shown.system) || (kind.isReadOnly() && !shown.readOnly))
             continue;
         names.push_back(nameOf(entries[i].name.constData()));
     }
@@ -232,16 +176,12 @@ std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> ListFolders(const QString &folder)
 {
-    DirHandle dir = openFolder(folder);
-    const int dirFd = dirfd(dir.get());
+    const reading::DirHandle dir = reading::openFolder(folder);
     std::vector<QString> names;
-    while (const dirent *entry = nextEntry(dir.get())) {
-        if (entry->d_name[0] == '.')
+    while (const dirent *entry = reading::nextEntry(dir.get())) {
+        if (reading::isHiddenName(entry->d_name))
             continue;
-        if (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-            continue;
-        const EntryKind kind = kindOf(dirFd, entry->d_name, entry->d_type, false);
-        if (kind.exists && S_ISDIR(kind.mode))
+        if (reading::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false).isFolder())
             names.push_back(nameOf(entry->d_name));
     }
     SortNames(names);

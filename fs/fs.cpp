@@ -1,6 +1,7 @@
 #include "fs/fs.h"
 
 #include "fs/failure.h"
+#include "fs/reading.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 namespace zol::fs {
+
+using reading::nativePath;
 
 namespace {
 
@@ -137,69 +140,35 @@ bool matchesPattern(const std::u32string &name, const std::u32string &pattern)
     return p == pattern.size();
 }
 
-bool isHidden(const char *name)
-{
-    return name[0] == '.';
-}
-
 bool hasWildcard(const QString &name)
 {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// The system's form of a path. A NUL cannot be part of a name: passing it on
-// would silently cut the path short and act on another file. Every path the
-// program acts on is a full one; an empty or relative path (a working folder
-// that could not be found) would act on whatever folder the process is in.
-QByteArray nativePath(const QString &path)
-{
-    const QByteArray bytes = encodePath(path);
-    if (bytes.contains('\0'))
-        throw Failure::fromErrno(EINVAL);
-    if (!bytes.startsWith('/'))
-        throw Failure::fromErrno(ENOENT);
-    return bytes;
-}
-
-struct DirCloser {
-    void operator()(DIR *dir) const { closedir(dir); }
-};
-
 // The first counted file of folder whose decoded name matches pattern.
 QString findMatch(const QString &folder, const QString &pattern)
 {
-    // Paths are full paths; an empty or relative one names no folder of ours.
-    const QByteArray folderBytes = encodePath(folder);
-    if (folderBytes.contains('\0') || !folderBytes.startsWith('/'))
+    // A missing folder, or one that is no full path, holds no file.
+    if (!reading::systemPath(folder))
         return {};
-    std::unique_ptr<DIR, DirCloser> dir(opendir(folderBytes.constData()));
-    if (!dir) {
-        if (errno == ENOENT || errno == ENOTDIR)
+    reading::DirHandle dir;
+    try {
+        dir = reading::openFolder(folder);
+    } catch (const Failure &failure) {
+        if (failure.errorNumber() == ENOENT || failure.errorNumber() == ENOTDIR)
             return {};
-        throw Failure::fromErrno(errno);
+        throw;
     }
     const std::u32string wanted = codePoints(pattern);
-    for (;;) {
-        errno = 0;
-        const dirent *entry = readdir(dir.get());
-        if (!entry)
-            break;
-        if (isHidden(entry->d_name))
+    while (const dirent *entry = reading::nextEntry(dir.get())) {
+        if (reading::isHiddenName(entry->d_name))
             continue;
         const QString name = decodeName(QByteArray(entry->d_name));
         if (!matchesPattern(codePoints(name), wanted))
             continue;
-        if (entry->d_type == DT_REG)
-            return name;
-        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-            continue;
-        // A link counts as what it points to; a dangling one is no file.
-        struct stat st {};
-        if (fstatat(dirfd(dir.get()), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+        if (reading::isCountedFile(entry->d_name, reading::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false)))
             return name;
     }
-    if (errno != 0)
-        throw Failure::fromErrno(errno);
     return {};
 }
 
@@ -270,18 +239,18 @@ namespace {
 // that ignores case.
 QString probeName(const QString &path, const QString &name)
 {
-    const QByteArray bytes = encodePath(path);
-    if (bytes.contains('\0') || !bytes.startsWith('/'))
+    const std::optional<QByteArray> bytes = reading::systemPath(path);
+    if (!bytes)
         return {};
     struct stat st {};
-    if (stat(bytes.constData(), &st) != 0) {
+    if (stat(bytes->constData(), &st) != 0) {
         // Missing names and folders are free; a dangling or looping link is
         // no counted file either (a rename onto it is refused all the same).
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
             return {};
         throw Failure::fromErrno(errno);
     }
-    if (name.startsWith(QLatin1Char('.')) || !S_ISREG(st.st_mode))
+    if (!reading::isCountedFile(bytes->constData() + bytes->lastIndexOf('/') + 1, {true, st.st_mode}))
         return {};
     return name;
 }

@@ -1,0 +1,80 @@
+#include "fs/reading.h"
+
+#include "fs/failure.h"
+#include "fs/fs.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+
+namespace zol::fs::reading {
+
+namespace {
+
+bool isDotEntry(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+} // namespace
+
+std::optional<QByteArray> systemPath(const QString &path)
+{
+    QByteArray bytes = encodePath(path);
+    if (bytes.contains('\0') || !bytes.startsWith('/'))
+        return std::nullopt;
+    return bytes;
+}
+
+QByteArray nativePath(const QString &path)
+{
+    std::optional<QByteArray> bytes = systemPath(path);
+    if (bytes)
+        return std::move(*bytes);
+    throw Failure::fromErrno(path.contains(QChar(0)) ? EINVAL : ENOENT);
+}
+
+DirHandle openFolder(const QString &folder)
+{
+    DirHandle dir(opendir(nativePath(folder).constData()));
+    if (!dir)
+        throw Failure::fromErrno(errno);
+    return dir;
+}
+
+const dirent *nextEntry(DIR *dir)
+{
+    for (;;) {
+        errno = 0;
+        const dirent *entry = readdir(dir);
+        if (!entry && errno != 0)
+            throw Failure::fromErrno(errno);
+        if (!entry || !isDotEntry(entry->d_name))
+            return entry;
+    }
+}
+
+bool isHiddenName(const char *name)
+{
+    return name[0] == '.';
+}
+
+EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
+{
+    // The folder's own record is enough for anything but a link (or a volume
+    // that does not say), which spares a stat per file on large folders when
+    // the permissions are not wanted.
+    if (!needMode && type != DT_LNK && type != DT_UNKNOWN)
+        return {true, DTTOIF(type)};
+    struct stat st {};
+    if (fstatat(dirFd, name, &st, 0) != 0)
+        return {};
+    return {true, st.st_mode};
+}
+
+bool isCountedFile(const char *name, EntryKind kind)
+{
+    return !isHiddenName(name) && !kind.isFolder() && !kind.isSystem();
+}
+
+} // namespace zol::fs::reading

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the file services share when they name a path to the system and read
+// a folder: one form of a path, one way to read entries, and one rule of
+// which entries are counted files. Used inside fs/ only.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace zol::fs::reading {
+
+// The system's form of a full path; none for a path holding a NUL (which
+// would silently cut it short and name another file) or for an empty or
+// relative one (which would name a file of whatever folder the process is in).
+std::optional<QByteArray> systemPath(const QString &path);
+// The same, failing as the system would for a path it cannot have.
+QByteArray nativePath(const QString &path);
+
+struct DirCloser {
+    void operator()(DIR *dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// Throws zol::Failure when the folder cannot be read.
+DirHandle openFolder(const QString &folder);
+// The next entry but "." and "..", or null at the end; a read error is a
+// failure, not an end.
+const dirent *nextEntry(DIR *dir);
+
+bool isHiddenName(const char *name);
+
+// What a folder entry is once symbolic links are followed.
+struct EntryKind {
+    bool exists = false; // false for a dangling or looping link
+    mode_t mode = 0;
+
+    bool isFolder() const { return exists && S_ISDIR(mode); }
+    // Devices, sockets, FIFOs and dangling links.
+    bool isSystem() const { return !exists || !S_ISREG(mode); }
+    bool isReadOnly() const { return exists && !(mode & S_IWUSR); }
+};
+
+// The kind from the folder's own record where that tells it, else asked of
+// the system; the permission bits only when needMode.
+EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode);
+
+// The files the existence probe counts: neither hidden, nor system files,
+// nor folders.
+bool isCountedFile(const char *name, EntryKind kind);
+
+} // namespace zol::fs::reading
