@@ -3,15 +3,23 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test stress bench package package-check sanitize
+.PHONY: all deps configure build run test stress bench package package-check sanitize FORCE
 
 all: build
 
 deps:
 	@bash tools/install-deps.sh
 
-$(BUILD)/CMakeCache.txt: | deps
+# The flags of the last configure, kept beside the cache: other flags configure again.
+FLAGS_STAMP = $(BUILD)/.cmake-flags
+
+$(FLAGS_STAMP): FORCE
+	@mkdir -p $(BUILD)
+	@echo '$(CMAKE_FLAGS)' | cmp -s - $@ || echo '$(CMAKE_FLAGS)' >$@
+
+$(BUILD)/CMakeCache.txt: $(FLAGS_STAMP) | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@touch $@
 
 configure: deps $(BUILD)/CMakeCache.txt
 

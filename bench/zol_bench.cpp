@@ -18,6 +18,7 @@
 #include "ui/frmzol.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -46,14 +47,15 @@ using namespace zol;
 
 // ---------------------------------------------------------------- folders
 
-// A fresh folder under /tmp, removed with everything in it when it goes.
+// A fresh folder in the temporary folder (TMPDIR), removed with everything in
+// it when it goes.
 class Folder {
 public:
     Folder()
-        : m_temp(QStringLiteral("/tmp/zol-bench-XXXXXX"))
+        : m_temp(QDir::tempPath() + QStringLiteral("/zol-bench-XXXXXX"))
     {
         if (!m_temp.isValid()) {
-            std::fprintf(stderr, "zol_bench: cannot create a folder in /tmp\n");
+            std::fprintf(stderr, "zol_bench: cannot create a folder in %s\n", qPrintable(QDir::tempPath()));
             std::exit(2);
         }
     }
@@ -378,7 +380,7 @@ double timeStart(const QString &program, const QString &folder)
         fail("cannot copy " + program.toStdString());
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QTemporaryDir runtime(QStringLiteral("/tmp/zol-bench-run-XXXXXX"));
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/zol-bench-run-XXXXXX"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -431,7 +433,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a runtime folder; a user's own is left alone.
-    QTemporaryDir runtime(QStringLiteral("/tmp/zol-bench-run-XXXXXX"));
+    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/zol-bench-run-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);

@@ -60,9 +60,20 @@ bool movesToAnotherControl(Qt::FocusReason reason)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-bool typesAltCombination(const QKeyEvent *event)
+// The key handling both boxes share, before their own: an Alt combination
+// that is no access key (Stop's, while it is hidden) must not type its letter
+// behind the user's back; a key that types is raised as KeyPress first.
+// False when the box must not see the key.
+template <typename Box>
+bool takeKey(Box *box, QKeyEvent *event)
 {
-    return event->modifiers() & Qt::AltModifier && !event->text().isEmpty();
+    if (event->modifiers() & Qt::AltModifier && !event->text().isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    if (const int code = keyCodeOf(event); code >= 0)
+        Q_EMIT box->KeyPress(code);
+    return true;
 }
 
 } // namespace
@@ -75,15 +86,8 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    // An Alt combination that is no access key (Stop's while it is hidden)
-    // must not type its letter into the box behind the user's back.
-    if (typesAltCombination(event)) {
-        event->ignore();
-        return;
-    }
-    if (const int code = keyCodeOf(event); code >= 0)
-        Q_EMIT KeyPress(code);
-    QLineEdit::keyPressEvent(event);
+    if (takeKey(this, event))
+        QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
@@ -170,13 +174,8 @@ bool MemoBox::viewportEvent(QEvent *event)
 
 void MemoBox::keyPressEvent(QKeyEvent *event)
 {
-    if (typesAltCombination(event)) {
-        event->ignore();
-        return;
-    }
-    if (const int code = keyCodeOf(event); code >= 0)
-        Q_EMIT KeyPress(code);
-    QPlainTextEdit::keyPressEvent(event);
+    if (takeKey(this, event))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void MemoBox::onTextChanged()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "names/names.h"
-#include "platform/host.h"
 #include "fs/fs.h"
-#include "controls/form.h"
+#include "names/names.h"
+#include "rename/handlers.h"
 
 #include <QPointer>
 
@@ -13,10 +12,9 @@
 namespace zol {
 
 // The batch rename of every listed file in one of three modes.
-class BatchRename {
+class BatchRename : private Handlers {
 public:
-    BatchRename(const Controls &controls, State &state, Host &host)
-        : c(controls), s(state), host(host) {}
+    using Handlers::Handlers;
 
     void cmdGoChange_Click();
     void txtChange_KeyPress(int keyCode);
@@ -67,9 +65,6 @@ private:
     void setCommandsAvailable(bool available);
     void setShowingDelayed(bool delayed);
 
-    const Controls &c;
-    State &s;
-    Host &host;
     bool m_running = false;
     ExistenceProbeFn m_probe = fs::LiteralProbe;
 };

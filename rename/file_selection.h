@@ -1,25 +1,19 @@
 #pragma once
 
-#include "platform/host.h"
-#include "controls/form.h"
+#include "rename/handlers.h"
 
 namespace zol {
 
 // Selecting a file: the single-rename fields, the preview, and delete.
-class FileSelection {
+class FileSelection : private Handlers {
 public:
-    FileSelection(const Controls &controls, State &state, Host &host)
-        : c(controls), s(state), host(host) {}
+    using Handlers::Handlers;
 
     void File1_Click();
     void cmdDelete_Click();
 
 private:
     void showPreview();
-
-    const Controls &c;
-    State &s;
-    Host &host;
 };
 
 } // namespace zol

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/host.h"
 #include "rename/file_selection.h"
-#include "controls/form.h"
+#include "rename/handlers.h"
 
 namespace zol {
 
 // Renaming the selected file by editing its name.
-class SingleRename {
+class SingleRename : private Handlers {
 public:
     SingleRename(const Controls &controls, State &state, Host &host, FileSelection &selection)
-        : c(controls), s(state), host(host), selection(selection) {}
+        : Handlers(controls, state, host), selection(selection) {}
 
     void txtFName_Change();
     void txtFName_KeyPress(int keyCode);
@@ -19,9 +18,6 @@ public:
 private:
     void renameSelected();
 
-    const Controls &c;
-    State &s;
-    Host &host;
     FileSelection &selection;
 };
 

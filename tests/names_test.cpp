@@ -9,30 +9,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <stdexcept>
 
-// Failure messages show texts readably, with control characters visible.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"';
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\r'))
-            *out << "\\r";
-        else if (c == QLatin1Char('\n'))
-            *out << "\\n";
-        else
-            *out << QString(c).toStdString();
-    }
-    *out << '"';
-}
-
 namespace zol {
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 // ---------------------------------------------------------------- BaseName, ExtName
 
@@ -89,12 +75,12 @@ TEST_P(ReplaceAllCases, Replaces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReplaceAllCases, testing::Values(
-    ReplaceCase{"photo.jpg", CRLF, "", "photo.jpg"},
-    ReplaceCase{"", CRLF, "", ""},
+    ReplaceCase{"photo.jpg", kLineBreak, "", "photo.jpg"},
+    ReplaceCase{"", kLineBreak, "", ""},
     ReplaceCase{"aXbxc", "x", "", "aXbc"},
-    ReplaceCase{"one\r\ntwo\r\n", CRLF, "", "onetwo"},
-    ReplaceCase{"\r\r\n\n", CRLF, "", ""},
-    ReplaceCase{"a\rb\nc\n\r", CRLF, "", "a\rb\nc\n\r"},
+    ReplaceCase{"one\r\ntwo\r\n", kLineBreak, "", "onetwo"},
+    ReplaceCase{"\r\r\n\n", kLineBreak, "", ""},
+    ReplaceCase{"a\rb\nc\n\r", kLineBreak, "", "a\rb\nc\n\r"},
     // Occurrences formed by a replacement are replaced too.
     ReplaceCase{"aabb", "ab", "", ""},
     ReplaceCase{"xxxxy", "xy", "y", "y"},
@@ -108,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReplaceAllCases, testing::Values(
 
 TEST(ReplaceAll, FindsOccurrencesFarIntoTheText)
 {
-    const QString text = QString(40000, QLatin1Char('a')) + CRLF + QStringLiteral("b");
-    EXPECT_EQ(ReplaceAll(text, CRLF, QString()), QString(40000, QLatin1Char('a')) + "b");
+    const QString text = QString(40000, QLatin1Char('a')) + kLineBreak + QStringLiteral("b");
+    EXPECT_EQ(ReplaceAll(text, kLineBreak, QString()), QString(40000, QLatin1Char('a')) + "b");
 }
 
 TEST(ReplaceAll, NestedPairsCollapseCompletely)
 {
     const QString text = QString(100000, QLatin1Char('\r')) + QString(100000, QLatin1Char('\n'));
-    EXPECT_EQ(ReplaceAll(text, CRLF, QString()), QString());
+    EXPECT_EQ(ReplaceAll(text, kLineBreak, QString()), QString());
 }
 
 // The rescanning rule spelled out literally, to compare the real one with.

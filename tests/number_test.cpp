@@ -2,17 +2,14 @@
 
 #include <QRandomGenerator>
 
+#include "tests/support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <ostream>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.left(80).toStdString() << (text.size() > 80 ? "...\"" : "\"");
-}
 
 namespace zol {
 namespace {

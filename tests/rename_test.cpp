@@ -10,18 +10,8 @@ namespace {
 
 using Answer = Host::Answer;
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
-class BatchTest : public WindowTest {
-protected:
-    // Runs a batch as the user would: mode, prefix, Go!.
-    void go(QRadioButton *mode, const QString &prefix)
-    {
-        mode->setChecked(true);
-        c().txtChange->setText(prefix);
-        c().cmdGoChange->click();
-    }
-};
+using BatchTest = WindowTest;
 
 TEST_F(BatchTest, AddPutsThePrefixBeforeEveryNameInLowerCase)
 {
@@ -317,15 +307,7 @@ TEST_F(BatchTest, ABatchWithThePreviewOnPreviewsEveryFile)
     EXPECT_EQ(previews, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-class SelectionTest : public WindowTest {
-protected:
-    void select(const QString &name)
-    {
-        const int row = static_cast<int>(listed().indexOf(name));
-        ASSERT_GE(row, 0) << name.toStdString();
-        c().File1->setListIndex(row);
-    }
-};
+using SelectionTest = WindowTest;
 
 TEST_F(SelectionTest, SelectingAFileFillsTheFields)
 {

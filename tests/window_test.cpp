@@ -73,12 +73,24 @@ QString captionOf(const QWidget *widget)
 TEST_F(WindowTest, ControlsMatchTheLayoutTable)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    int controls = 0;
+    // The window's own controls: its children and its frames' children.
+    QStringList controls;
+    const auto childrenOf = [](const QWidget *parent) {
+        return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    for (const QWidget *child : childrenOf(window.get())) {
+        controls << child->objectName();
+        if (qobject_cast<const QGroupBox *>(child)) {
+            for (const QWidget *inner : childrenOf(child))
+                controls << inner->objectName();
+        }
+    }
+    QStringList tableNames;
     for (const ControlRow &row : kControls) {
         SCOPED_TRACE(row.name);
+        tableNames << QLatin1String(row.name);
         auto *widget = window->findChild<QWidget *>(QLatin1String(row.name));
         ASSERT_NE(widget, nullptr);
-        ++controls;
         EXPECT_TRUE(widget->inherits(row.kind));
         EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(row.container));
         if (row.caption) {
@@ -86,7 +98,10 @@ TEST_F(WindowTest, ControlsMatchTheLayoutTable)
         }
         EXPECT_EQ(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
     }
-    EXPECT_EQ(controls, 34);
+    EXPECT_EQ(controls.size(), 34);
+    controls.sort();
+    tableNames.sort();
+    EXPECT_EQ(controls, tableNames);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZOL"));
     EXPECT_EQ(window->size(), QSize(607, 363));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);

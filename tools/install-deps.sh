@@ -7,7 +7,7 @@ packages=(
   cmake g++ make qt6-base-dev libgtest-dev        # build
   xvfb xauth xdotool x11-utils strace procps      # the real-window smoke test
   desktop-file-utils appstream lintian dpkg-dev   # desktop files and the Debian package
-  clang libclang-rt-14-dev                        # sanitizer build and fuzzers
+  clang libclang-rt-dev                           # sanitizer build and fuzzers
 )
 
 missing=()

@@ -33,7 +33,8 @@ arch=$(field Architecture)
   fail "the file is named $(basename "$deb"), not zol_${version}_${arch}.deb"
 [[ $(field Package) == zol ]] || fail "the package is named $(field Package), not zol"
 [[ $(field Section) == utils ]] || fail "the section is $(field Section), not utils"
-[[ $(field Maintainer) == "ZOL developers <zol@example.org>" ]] || fail "the maintainer is $(field Maintainer)"
+maintainer=$(sed -n 's/^ZOL_MAINTAINER:STRING=//p' "$build_dir/CMakeCache.txt")
+[[ $(field Maintainer) == "$maintainer" ]] || fail "the maintainer is $(field Maintainer), not $maintainer"
 # dpkg-shlibdeps fills Depends from the libraries the program links.
 depends=$(field Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt Widgets library: '$depends'"

@@ -29,7 +29,7 @@ void checkBaseAndExtension(const QString &name)
 
 void checkReplaceAll(const QString &text)
 {
-    const QString crlf = QStringLiteral("\r\n");
+    const QString crlf = zol::kLineBreak;
     const QString cleaned = zol::ReplaceAll(text, crlf, QString());
     FUZZ_CHECK(!cleaned.contains(crlf));
     FUZZ_CHECK(cleaned.size() <= text.size());

@@ -34,12 +34,13 @@ int replayFolder(const QString &folder)
 
 TEST(FuzzReplay, SeedsHoldEveryRelation)
 {
-    EXPECT_GT(replayFolder(QStringLiteral(ZOL_FUZZ_SEEDS)), 0) << "no seeds in " ZOL_FUZZ_SEEDS;
+    static_assert(ZOL_FUZZ_SEED_COUNT > 0, "a fuzz target without seeds");
+    EXPECT_EQ(replayFolder(QStringLiteral(ZOL_FUZZ_SEEDS)), ZOL_FUZZ_SEED_COUNT) << ZOL_FUZZ_SEEDS;
 }
 
 TEST(FuzzReplay, EarlierFindingsStayFixed)
 {
-    replayFolder(QStringLiteral(ZOL_FUZZ_REGRESSIONS));
+    EXPECT_EQ(replayFolder(QStringLiteral(ZOL_FUZZ_REGRESSIONS)), ZOL_FUZZ_REGRESSION_COUNT) << ZOL_FUZZ_REGRESSIONS;
 }
 
 } // namespace

@@ -22,12 +22,7 @@ protected:
 
     QByteArray raw() const { return nativeOf(temp.path()); }
 
-    void go(QRadioButton *mode, const QString &prefix)
-    {
-        mode->setChecked(true);
-        c().txtChange->setText(prefix);
-        c().cmdGoChange->click();
-    }
+    using WindowTest::go;
 
     // A batch named as the case tables name it: "add", "change" (3 digits) or "sub".
     void go(const char *mode, const char *prefix)
@@ -36,13 +31,6 @@ protected:
         c().txtDigits->setText(QStringLiteral("3"));
         go(name == QLatin1String("add") ? c().optAdd : name == QLatin1String("change") ? c().optChange : c().optSub,
            QString::fromUtf8(prefix));
-    }
-
-    void select(const QString &name)
-    {
-        const int row = static_cast<int>(listed().indexOf(name));
-        ASSERT_GE(row, 0) << name.toStdString();
-        c().File1->setListIndex(row);
     }
 
     QString messages() const { return host.messages.join(QLatin1Char('|')); }

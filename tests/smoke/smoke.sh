@@ -21,6 +21,10 @@ readonly exit_timeout=10
 say() { echo "smoke: $*"; }
 fail() {
   echo "smoke: FAIL: $*" >&2
+  if [[ -s ${work:-}/xvfb.log ]]; then
+    echo "smoke: the X server's log:" >&2
+    sed 's/^/  /' "$work/xvfb.log" >&2
+  fi
   exit 1
 }
 

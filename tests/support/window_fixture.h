@@ -59,6 +59,22 @@ protected:
     }
 
     const Controls &c() const { return window->controls(); }
+
+    // Runs a batch as the user would: mode, prefix, Go!.
+    void go(QRadioButton *mode, const QString &prefix)
+    {
+        mode->setChecked(true);
+        c().txtChange->setText(prefix);
+        c().cmdGoChange->click();
+    }
+
+    void select(const QString &name)
+    {
+        const int row = static_cast<int>(listed().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        c().File1->setListIndex(row);
+    }
+
     const State &s() const { return window->state(); }
     QStringList listed() const
     {
