@@ -1,6 +1,7 @@
 #include "ui/controls/folder_lists.h"
 
 #include "fs/folder.h"
+#include "ui/controls/file_list.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -86,11 +87,11 @@ void DirList::fill(const QString &path, const std::vector<QString> &subfolders)
     const QStringList parts = pathParts(path);
     addItem(new QListWidgetItem(openIcon, QStringLiteral("/")));
     for (qsizetype i = 0; i < parts.size(); ++i)
-        addItem(new QListWidgetItem(openIcon, QString(2 * (i + 1), QLatin1Char(' ')) + parts[i]));
+        addItem(new QListWidgetItem(openIcon, QString(2 * (i + 1), QLatin1Char(' ')) + shownName(parts[i])));
     m_depth = static_cast<int>(parts.size()) + 1;
     const QString indent(2 * m_depth, QLatin1Char(' '));
     for (const QString &name : subfolders) {
-        auto *entry = new QListWidgetItem(closedIcon, indent + name);
+        auto *entry = new QListWidgetItem(closedIcon, indent + shownName(name));
         entry->setData(Qt::UserRole, name);
         addItem(entry);
     }
