@@ -30,6 +30,94 @@ protected:
     const QPalette savedPalette = QApplication::palette();
 };
 
+// ---- Screen readers -----------------------------------------------------------
+
+struct AccessibleRow {
+    const char *control;
+    QAccessible::Role role;
+    const char *name;
+    const char *description;
+};
+
+const AccessibleRow kAccessible[] = {
+    {"chkSys", QAccessible::CheckBox, "Show SHR", "Show system, hidden, read-only files"},
+    {"txtText", QAccessible::EditableText, "Content", ""},
+    {"Frame3", QAccessible::Grouping, "", ""},
+    {"cmdDelete", QAccessible::Button, "Delete", ""},
+    {"cmdWindow", QAccessible::Button, "Window", ""},
+    {"cmdStop", QAccessible::Button, "Stop", ""},
+    {"cmdRefresh", QAccessible::Button, "Refresh", ""},
+    {"cmdQuit", QAccessible::Button, "Exit", ""},
+    {"cmdAbout", QAccessible::Button, "About", ""},
+    {"Frame2", QAccessible::Grouping, "Single Rename", ""},
+    {"chkConfirm", QAccessible::CheckBox, "Confirm", ""},
+    {"chkExt", QAccessible::CheckBox, "Chek Extension", "Keep old ext. to renamed files"},
+    {"chkTxt", QAccessible::CheckBox, "View Content", ""},
+    {"txtLongFName", QAccessible::EditableText, "New full name", ""},
+    {"txtFName", QAccessible::EditableText, "New name", ""},
+    {"cmdRename", QAccessible::Button, "Rename", ""},
+    {"Label2", QAccessible::StaticText, "Old name", ""},
+    {"Label1", QAccessible::StaticText, "New full name", ""},
+    {"lblWarn", QAccessible::StaticText, "Warning", ""},
+    {"lblFName", QAccessible::StaticText, "Old name", ""},
+    {"Frame1", QAccessible::Grouping, "Multiple Rename", ""},
+    {"VSC", QAccessible::ScrollBar, "Digits:", ""},
+    {"optSub", QAccessible::RadioButton, "Subtract", ""},
+    {"optAdd", QAccessible::RadioButton, "Add", ""},
+    {"optChange", QAccessible::RadioButton, "Change", ""},
+    {"cmdGoChange", QAccessible::Button, "Go!", ""},
+    {"txtChange", QAccessible::EditableText, "Prefix", ""},
+    {"txtDigits", QAccessible::EditableText, "Digits:", ""},
+    {"Label6", QAccessible::StaticText, "Digits:", ""},
+    {"File1", QAccessible::List, "Files", ""},
+    {"Drive1", QAccessible::ComboBox, "Drive", ""},
+    {"Dir1", QAccessible::List, "Folders", ""},
+    {"lblFCount", QAccessible::StaticText, "2", ""},
+    {"Label5", QAccessible::StaticText, "Files:", ""},
+};
+
+QAccessibleInterface *accessible(const QWidget *window, const char *name)
+{
+    auto *control = window->findChild<QWidget *>(QLatin1String(name));
+    return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+TEST_F(AppearanceTest, EveryControlHasItsOwnAccessibleNameAndDescription)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QStringList frameTitles = {c().Frame1->title(), c().Frame2->title()};
+    int rows = 0;
+    for (const AccessibleRow &row : kAccessible) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface *control = accessible(window.get(), row.control);
+        ASSERT_NE(control, nullptr);
+        ++rows;
+        EXPECT_EQ(control->role(), row.role);
+        const QString name = control->text(QAccessible::Name);
+        EXPECT_EQ(name, QString::fromUtf8(row.name));
+        EXPECT_EQ(control->text(QAccessible::Description), QString::fromUtf8(row.description));
+        if (!qobject_cast<QGroupBox *>(control->object())) {
+            EXPECT_FALSE(frameTitles.contains(name)) << "announced by its frame's title";
+        }
+    }
+    EXPECT_EQ(rows, 34);
+}
+
+TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().File1->setListIndex(1);
+    EXPECT_EQ(accessible(window.get(), "lblFName")->text(QAccessible::Name), QStringLiteral("b.txt"));
+
+    showWarning(c().lblWarn, true);
+    QAccessibleInterface *warning = accessible(window.get(), "lblWarn");
+    EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("Warning"));
+    EXPECT_EQ(warning->text(QAccessible::Description), c().lblWarn->text());
+    EXPECT_FALSE(c().lblWarn->text().isEmpty());
+    showWarning(c().lblWarn, false);
+    EXPECT_EQ(warning->text(QAccessible::Description), QString());
+}
+
 // ---- Names shown for what they are --------------------------------------------------
 
 struct ShownName {

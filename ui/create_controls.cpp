@@ -159,6 +159,7 @@ void frmZOL::createControls()
     setForeground(c.lblFCount, kBlack, QPalette::WindowText);
     setBoldSans(c.lblFCount, 8.25);
     c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
+    nameForScreenReaders();
 
     // Tab order: every control that takes the focus, in the order of its tab
     // index. Labels, frames and the hidden Stop button never take it.
@@ -187,6 +188,25 @@ void frmZOL::createControls()
     // The read-only boxes take the focus so their text can be selected and copied.
     for (MemoBox *box : {c.txtLongFName, c.txtText})
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+// What a screen reader announces for each control. Without a name of its own
+// a control is announced by the title of the frame that holds it.
+void frmZOL::nameForScreenReaders()
+{
+    c.Label1->setBuddy(c.txtLongFName);
+    c.Label2->setBuddy(c.lblFName);
+    c.Label5->setBuddy(c.lblFCount);
+    c.Label6->setBuddy(c.txtDigits);
+    c.VSC->setAccessibleName(c.Label6->text());
+    const std::pair<QWidget *, const char *> names[] = {
+        {c.Drive1, "Drive"},     {c.Dir1, "Folders"},       {c.File1, "Files"},
+        {c.txtChange, "Prefix"}, {c.txtFName, "New name"}, {c.txtText, "Content"},
+        {c.lblWarn, "Warning"},  {c.cmdStop, "Stop"}};
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QLatin1String(name));
+    for (QWidget *control : {static_cast<QWidget *>(c.chkSys), static_cast<QWidget *>(c.chkExt)})
+        control->setAccessibleDescription(control->toolTip());
 }
 
 } // namespace zol

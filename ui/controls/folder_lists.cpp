@@ -3,6 +3,7 @@
 #include "fs/folder.h"
 #include "ui/controls/file_list.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSet>
@@ -50,6 +51,31 @@ bool isUserVolume(const QByteArray &type, const QString &mountPoint)
             return false;
     }
     return true;
+}
+
+// Qt names a combo box on Linux by the text it shows, which would announce
+// the drive list as "/" rather than as what it is: it is named as the other
+// controls are, and the drive it shows is its value.
+class DriveListAccessible : public QAccessibleWidget {
+public:
+    explicit DriveListAccessible(DriveList *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Value)
+            return static_cast<const DriveList *>(widget())->Drive();
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface *accessibleDriveList(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(DriveList::staticMetaObject.className()))
+        return nullptr;
+    return new DriveListAccessible(static_cast<DriveList *>(object));
 }
 
 } // namespace
@@ -125,6 +151,11 @@ void DirList::keyPressEvent(QKeyEvent *event)
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleDriveList);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setVolumes(readMountPoints());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
 }
