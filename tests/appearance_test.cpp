@@ -118,6 +118,73 @@ TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)
     EXPECT_EQ(warning->text(QAccessible::Description), QString());
 }
 
+// ---- Dark palette ---------------------------------------------------------------
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+TEST_F(AppearanceTest, FixedBackColoursComeWithReadableTextColoursOnADarkPalette)
+{
+    QApplication::setPalette(darkPalette());
+    start({QStringLiteral("a.txt")});
+    showWarning(c().lblWarn, true); // its grey look shows no text
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText},
+        {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText}};
+    int fixed = 0;
+    for (const AccessibleRow &row : kAccessible) {
+        SCOPED_TRACE(row.control);
+        const QWidget *control = window->findChild<QWidget *>(QLatin1String(row.control));
+        const QPalette palette = control->palette();
+        for (const auto &[back, text] : pairs) {
+            if (!palette.isBrushSet(QPalette::Active, back))
+                continue;
+            ++fixed;
+            EXPECT_TRUE(palette.isBrushSet(QPalette::Active, text)) << "back role " << back;
+            // The warning label keeps the red on yellow it is specified with.
+            const double needed = control == c().lblWarn ? 3.0 : 4.5;
+            EXPECT_GE(contrast(palette.color(back), palette.color(text)), needed) << "back role " << back;
+        }
+    }
+    EXPECT_EQ(fixed, 13);
+    EXPECT_EQ(c().Label1->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText))
+        << "a control without colours of its own follows the palette";
+    EXPECT_EQ(window->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+}
+
+TEST_F(AppearanceTest, TheWarningLabelShowsNoTextOnItsGreyLook)
+{
+    start();
+    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(c().lblWarn->text(), QString()) << "its red text does not read on grey";
+}
+
 // ---- Names shown for what they are --------------------------------------------------
 
 struct ShownName {

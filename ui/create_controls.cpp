@@ -24,20 +24,29 @@ QColor bgr(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-void setBackground(QWidget *widget, quint32 colour, QPalette::ColorRole role = QPalette::Window)
+// The text colour that goes with a back colour in the same palette.
+QPalette::ColorRole textRoleOn(QPalette::ColorRole backRole)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, bgr(colour));
-    widget->setPalette(palette);
-    if (role == QPalette::Window)
-        widget->setAutoFillBackground(true);
+    switch (backRole) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::WindowText;
+    }
 }
 
-void setForeground(QWidget *widget, quint32 colour, QPalette::ColorRole role)
+// A fixed back colour always comes with a fixed text colour: on a dark desktop
+// palette the text colour of the palette would not read on it.
+void setColours(QWidget *widget, quint32 back, quint32 text, QPalette::ColorRole backRole = QPalette::Window)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, bgr(colour));
+    palette.setColor(backRole, bgr(back));
+    palette.setColor(textRoleOn(backRole), bgr(text));
     widget->setPalette(palette);
+    if (backRole == QPalette::Window)
+        widget->setAutoFillBackground(true);
 }
 
 QFont sansFont(double points, bool bold)
@@ -81,7 +90,7 @@ void frmZOL::createControls()
 
     c.txtText = place(new MemoBox(this), "txtText", 4740, 4380, 4335, 1035);
     c.txtText->setReadOnly(true);
-    setBackground(c.txtText, kLightGrey, QPalette::Base);
+    setColours(c.txtText, kLightGrey, kBlack, QPalette::Base);
 
     c.Frame3 = place(new QGroupBox(this), "Frame3", 4740, 0, 4335, 675);
     c.cmdDelete = place(new QPushButton(QStringLiteral("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
@@ -101,10 +110,9 @@ void frmZOL::createControls()
     c.chkTxt = place(new QCheckBox(QStringLiteral("&View Content"), c.Frame2), "chkTxt", 1260, 300, 1320, 195);
     c.txtLongFName = place(new MemoBox(c.Frame2), "txtLongFName", 120, 1320, 3100, 555);
     c.txtLongFName->setReadOnly(true);
-    setBackground(c.txtLongFName, kLightGrey, QPalette::Base);
-    setForeground(c.txtLongFName, kDarkBlue, QPalette::Text);
+    setColours(c.txtLongFName, kLightGrey, kDarkBlue, QPalette::Base);
     c.txtFName = place(new MemoBox(c.Frame2), "txtFName", 120, 660, 3100, 600);
-    setBackground(c.txtFName, kWhite, QPalette::Base);
+    setColours(c.txtFName, kWhite, kBlack, QPalette::Base);
     setBoldSans(c.txtFName, 9.75);
     c.cmdRename = place(new QPushButton(QStringLiteral("Re&name"), c.Frame2), "cmdRename", 3300, 660, 900, 360);
     c.Label2 = place(new QLabel(QStringLiteral("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
@@ -113,15 +121,14 @@ void frmZOL::createControls()
     c.lblWarn = place(new QLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
     setBorder(c.lblWarn);
     c.lblWarn->setAlignment(Qt::AlignCenter);
-    setBackground(c.lblWarn, kYellow);
-    setForeground(c.lblWarn, kRed, QPalette::WindowText);
+    setColours(c.lblWarn, kYellow, kRed);
     setBoldSans(c.lblWarn, 9.75);
     c.lblFName = place(new QLabel(c.Frame2), "lblFName", 120, 1920, 3105, 360);
     // A label whose size may change lays itself out anew for every caption,
     // and a batch gives it one for every file.
     c.lblFName->setFixedSize(c.lblFName->size());
     setBorder(c.lblFName);
-    setBackground(c.lblFName, kLightGrey);
+    setColours(c.lblFName, kLightGrey, kBlack);
 
     c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), this), "Frame1", 4740, 720, 4335, 1155);
     c.VSC = place(new QScrollBar(Qt::Vertical, c.Frame1), "VSC", 3930, 300, 255, 300);
@@ -130,11 +137,11 @@ void frmZOL::createControls()
     c.VSC->setSingleStep(1);
     c.VSC->setPageStep(1);
     c.optSub = place(new QRadioButton(QStringLiteral("S&ubtract"), c.Frame1), "optSub", 120, 300, 945, 300);
-    setBackground(c.optSub, kLightGrey);
+    setColours(c.optSub, kLightGrey, kBlack);
     c.optAdd = place(new QRadioButton(QStringLiteral("&Add"), c.Frame1), "optAdd", 1260, 300, 600, 300);
-    setBackground(c.optAdd, kLightGrey);
+    setColours(c.optAdd, kLightGrey, kBlack);
     c.optChange = place(new QRadioButton(QStringLiteral("&Change"), c.Frame1), "optChange", 2040, 300, 885, 300);
-    setBackground(c.optChange, kLightGrey);
+    setColours(c.optChange, kLightGrey, kBlack);
     c.optChange->setChecked(true);
     c.cmdGoChange = place(new QPushButton(QStringLiteral("&Go!"), c.Frame1), "cmdGoChange", 3300, 660, 900, 360);
     c.txtChange = place(new TextBox(c.Frame1), "txtChange", 120, 660, 3100, 360);
@@ -146,17 +153,16 @@ void frmZOL::createControls()
     c.Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     c.File1 = place(new FileList(this), "File1", 2010, 420, 2700, 4965);
-    setBackground(c.File1, kLightGrey, QPalette::Base);
+    setColours(c.File1, kLightGrey, kBlack, QPalette::Base);
     c.Drive1 = place(new DriveList(this), "Drive1", 0, 60, 2000, 315);
-    setBackground(c.Drive1, kLightGrey, QPalette::Base);
-    setBackground(c.Drive1, kLightGrey, QPalette::Button);
+    setColours(c.Drive1, kLightGrey, kBlack, QPalette::Base);
+    setColours(c.Drive1, kLightGrey, kBlack, QPalette::Button);
     c.Dir1 = place(new DirList(this), "Dir1", 0, 420, 1995, 4815);
-    setBackground(c.Dir1, kLightGrey, QPalette::Base);
+    setColours(c.Dir1, kLightGrey, kBlack, QPalette::Base);
     c.lblFCount = place(new QLabel(this), "lblFCount", 2520, 60, 750, 300);
     setBorder(c.lblFCount);
     c.lblFCount->setAlignment(Qt::AlignCenter);
-    setBackground(c.lblFCount, kLightGrey);
-    setForeground(c.lblFCount, kBlack, QPalette::WindowText);
+    setColours(c.lblFCount, kLightGrey, kBlack);
     setBoldSans(c.lblFCount, 8.25);
     c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
     nameForScreenReaders();
