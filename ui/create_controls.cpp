@@ -1,6 +1,10 @@
 #include "ui/frmzol.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace zol {
 
@@ -51,7 +55,7 @@ void setColours(QWidget *widget, quint32 back, quint32 text, QPalette::ColorRole
 
 QFont sansFont(double points, bool bold)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QApplication::font();
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -69,6 +73,110 @@ void setBorder(QLabel *label)
     label->setLineWidth(1);
 }
 
+// Captions are never drawn below this size: smaller is not read with ease.
+constexpr double kSmallestCaptionPoints = 7.0;
+constexpr double kCaptionPointsStep = 0.25;
+
+// A caption as it is drawn: "&" marks the access key, "&&" draws one "&".
+QString drawnText(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+// The size control needs to draw its caption whole at font, as its style
+// lays it out: the text, and the indicator and its spacing or the button's
+// margins and frame.
+QSize captionSize(const QWidget *control, const QFont &font)
+{
+    const QStyle *style = control->style();
+    const auto metric = [&](QStyle::PixelMetric which) { return style->pixelMetric(which, nullptr, control); };
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const QRect room = label ? label->contentsRect() : control->rect();
+    const int wrap = label && label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QSize text =
+        QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 0), wrap, drawnText(captionOf(control))).size();
+    if (label)
+        return text + label->size() - room.size();
+    if (qobject_cast<const QCheckBox *>(control))
+        return text + QSize(metric(QStyle::PM_IndicatorWidth) + metric(QStyle::PM_CheckBoxLabelSpacing), 0);
+    if (qobject_cast<const QRadioButton *>(control))
+        return text + QSize(metric(QStyle::PM_ExclusiveIndicatorWidth) + metric(QStyle::PM_RadioButtonLabelSpacing), 0);
+    if (qobject_cast<const QPushButton *>(control)) {
+        const int margins = metric(QStyle::PM_ButtonMargin) + 2 * metric(QStyle::PM_DefaultFrameWidth);
+        return text + QSize(margins, margins);
+    }
+    return text;
+}
+
+bool captionFits(const QWidget *control, const QFont &font)
+{
+    const QSize needed = captionSize(control, font);
+    return needed.width() <= control->width() && needed.height() <= control->height();
+}
+
+// The stretches of the narrower faces the font's family really has, widest
+// first. A stretch the family has no face for is not asked for: the glyphs
+// would at best be squeezed, and on some hosts nothing changes at all.
+QList<int> narrowerFaces(const QFont &font)
+{
+    const QFontInfo normal(font);
+    const QStringList faces = QFontDatabase::styles(normal.family());
+    QString lastFace = normal.styleName();
+    QList<int> stretches;
+    for (int stretch : {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed, QFont::UltraCondensed}) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        const QString face = QFontInfo(narrower).styleName();
+        if (face == lastFace || !faces.contains(face))
+            continue;
+        stretches.append(stretch);
+        lastFace = face;
+    }
+    return stretches;
+}
+
+// Where the control's caption does not fit its place at its font, gives the
+// control alone the largest smaller font in which it does: a narrower face of
+// the family first, then smaller sizes, not below kSmallestCaptionPoints. The
+// place stays as laid out.
+void shrinkFontToFitCaption(QWidget *control)
+{
+    const QFont own = control->font();
+    if (captionFits(control, own))
+        return;
+    const QList<int> stretches = QList<int>{own.stretch()} + narrowerFaces(own);
+    QFont font = own;
+    for (double points = own.pointSizeF(); points >= kSmallestCaptionPoints; points -= kCaptionPointsStep) {
+        for (int stretch : stretches) {
+            font.setPointSizeF(points);
+            font.setStretch(stretch);
+            if (captionFits(control, font)) {
+                control->setFont(font);
+                return;
+            }
+        }
+    }
+    // Nothing fits: the smallest and narrowest cuts the least.
+    control->setFont(font);
+}
+
 constexpr quint32 kLightGrey = 0x00C0C0C0;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr quint32 kDarkBlue = 0x00400000;
@@ -82,9 +190,7 @@ void frmZOL::createControls()
 {
     // The layout is measured for a small sans-serif face; the desktop's usual
     // size would cut the captions.
-    QFont windowFont = sansFont(8.25, false);
-    windowFont.setStretch(QFont::SemiCondensed);
-    setFont(windowFont);
+    setFont(sansFont(8.25, false));
     c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), this), "chkSys", 3420, 120, 1140, 225);
     c.chkSys->setToolTip(QStringLiteral("Show system, hidden, read-only files"));
 
@@ -165,6 +271,11 @@ void frmZOL::createControls()
     setColours(c.lblFCount, kLightGrey, kBlack);
     setBoldSans(c.lblFCount, 8.25);
     c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
+
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!captionOf(control).isEmpty())
+            shrinkFontToFitCaption(control);
+    }
     nameForScreenReaders();
 
     // Tab order: every control that takes the focus, in the order of its tab
