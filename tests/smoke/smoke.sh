@@ -4,11 +4,13 @@
 # only says that ZOL is already running and ends after OK, the first copy goes on, and
 # "E&xit" ends the program with status 0.
 #
-#   smoke.sh ZOL-BINARY [--expect-icon]
+#   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
 # --expect-icon also checks that the window carries its 16x16 and 32x32 icon.
+# --screenshot saves a picture of the window as it first shows, for a reader to look at.
 # Every wait is bounded; the X server, the copies of ZOL and the temporary folder are
-# removed on every exit. Needs Xvfb, xauth, xdotool, xwininfo and xprop.
+# removed on every exit. Needs Xvfb, xauth, xdotool, xwininfo and xprop, and import
+# (ImageMagick) for a screenshot.
 set -euo pipefail
 
 readonly client_width=607
@@ -24,17 +26,29 @@ fail() {
   exit 1
 }
 
-(($# >= 1 && $# <= 2)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon]"
+(($# >= 1)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]"
 zol_binary=$1
+shift
 expect_icon=false
-if (($# == 2)); then
-  [[ $2 == --expect-icon ]] || fail "unknown option $2"
-  expect_icon=true
-fi
+screenshot=
+while (($#)); do
+  case $1 in
+    --expect-icon) expect_icon=true ;;
+    --screenshot)
+      (($# >= 2)) || fail "--screenshot needs a file"
+      screenshot=$2
+      shift
+      ;;
+    *) fail "unknown option $1" ;;
+  esac
+  shift
+done
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
 for tool in Xvfb xauth xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
 done
+[[ -z $screenshot ]] || command -v import >/dev/null ||
+  fail "import is missing (bash tools/install-deps.sh installs ImageMagick)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-smoke.XXXXXX")
 xvfb_pid=
@@ -187,6 +201,15 @@ if $expect_icon; then
     grep -q "Icon ($image)" <<<"$icon" || fail "the window has no $image icon image"
   done
   say "ok: the window carries its 16x16 and 32x32 icon"
+fi
+
+if [[ -n $screenshot ]]; then
+  mkdir -p "$(dirname "$screenshot")"
+  # Drawing may still be under way when the window maps; what a user sees
+  # first is there once the program has gone idle.
+  sleep 1
+  timeout 10 import -window "$first_window" "$screenshot" || fail "could not take a screenshot of the window"
+  say "ok: screenshot of the window in $screenshot"
 fi
 
 start_copy "$work/second.log"
