@@ -121,6 +121,10 @@ cp "$zol_binary" "$work/app/zol"
 printf 'first\n' >"$work/app/alpha.txt"
 printf 'second\n' >"$work/app/Beta.TXT"
 printf 'third\n' >"$work/app/gamma.dat"
+# Two names that must be listed for what they are: one with a line break, one with a
+# right-to-left override that would make it look like a picture.
+printf 'fourth\n' >"$work/app/"$'two\nlines.txt'
+printf 'fifth\n' >"$work/app/"$'rtl\u202egnp.exe'
 
 # Started from another folder: the program opens the folder that holds it, not this one.
 start_copy() {
