@@ -115,7 +115,7 @@ TEST_P(CaptionsTest, EveryCaptionIsDrawnWholeInItsPlace)
         if (control->font() != windowFont) {
             std::cout << "[ shrunk   ] " << QFontInfo(windowFont).family().toStdString() << " "
                       << t.desktopPoints << " pt desktop: " << name << " at "
-                      << control->font().pointSizeF() << " pt "
+                      << control->font().pointSizeF() << " pt, stretch " << control->font().stretch() << ", "
                       << QFontInfo(control->font()).styleName().toStdString() << "\n";
         }
     }

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QStyle>
 
+#include <optional>
+
 namespace zol {
 
 namespace {
@@ -132,8 +134,8 @@ bool captionFits(const QWidget *control, const QFont &font)
 }
 
 // The stretches of the narrower faces the font's family really has, widest
-// first. A stretch the family has no face for is not asked for: the glyphs
-// would at best be squeezed, and on some hosts nothing changes at all.
+// first. A stretch the family has no face for is drawn with its normal face
+// squeezed, which reads worse than a face made narrow.
 QList<int> narrowerFaces(const QFont &font)
 {
     const QFontInfo normal(font);
@@ -152,6 +154,23 @@ QList<int> narrowerFaces(const QFont &font)
     return stretches;
 }
 
+// The largest font, from the control's own size down to
+// kSmallestCaptionPoints and at each size in the stretches in their order, in
+// which the control's caption fits.
+std::optional<QFont> largestFittingFont(const QWidget *control, const QList<int> &stretches)
+{
+    QFont font = control->font();
+    for (double points = font.pointSizeF(); points >= kSmallestCaptionPoints; points -= kCaptionPointsStep) {
+        for (int stretch : stretches) {
+            font.setPointSizeF(points);
+            font.setStretch(stretch);
+            if (captionFits(control, font))
+                return font;
+        }
+    }
+    return std::nullopt;
+}
+
 // Where the control's caption does not fit its place at its font, gives the
 // control alone the largest smaller font in which it does: a narrower face of
 // the family first, then smaller sizes, not below kSmallestCaptionPoints. The
@@ -161,20 +180,15 @@ void shrinkFontToFitCaption(QWidget *control)
     const QFont own = control->font();
     if (captionFits(control, own))
         return;
-    const QList<int> stretches = QList<int>{own.stretch()} + narrowerFaces(own);
-    QFont font = own;
-    for (double points = own.pointSizeF(); points >= kSmallestCaptionPoints; points -= kCaptionPointsStep) {
-        for (int stretch : stretches) {
-            font.setPointSizeF(points);
-            font.setStretch(stretch);
-            if (captionFits(control, font)) {
-                control->setFont(font);
-                return;
-            }
-        }
-    }
-    // Nothing fits: the smallest and narrowest cuts the least.
-    control->setFont(font);
+    std::optional<QFont> font = largestFittingFont(control, QList<int>{own.stretch()} + narrowerFaces(own));
+    // Where no face of the family fits, as "Digits:" in DejaVu Sans without its
+    // condensed faces, squeezed glyphs still read better than a cut caption.
+    if (!font)
+        font = largestFittingFont(control, {QFont::SemiCondensed});
+    QFont smallest = own;
+    smallest.setPointSizeF(kSmallestCaptionPoints);
+    smallest.setStretch(QFont::SemiCondensed);
+    control->setFont(font.value_or(smallest));
 }
 
 constexpr quint32 kLightGrey = 0x00C0C0C0;
