@@ -9,8 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <sys/stat.h>
-
+#include <cmath>
 #include <iostream>
 
 namespace zol::test {
