@@ -8,6 +8,37 @@
 
 namespace zol {
 
+namespace {
+
+bool isBidiControl(char16_t code)
+{
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+} // namespace
+
+QString shownName(const QString &name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar ch : name) {
+        const char16_t code = ch.unicode();
+        if (code == u'\n')
+            shown += QChar(0x21B5); // downwards arrow with corner leftwards
+        else if (code == u'\r')
+            shown += QChar(0x23CE); // return symbol
+        else if (code == u'\t')
+            shown += QChar(0x2192); // rightwards arrow
+        else if (isBidiControl(code))
+            shown += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+        else if (code < 0x20 || code == 0x7F)
+            shown += QChar(0x00B7); // middle dot, as the preview marks a control byte
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
 void FileNamesModel::setNames(std::vector<QString> names)
 {
     beginResetModel();
@@ -24,7 +55,7 @@ QVariant FileNamesModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return nameAt(index.row());
+    return shownName(nameAt(index.row()));
 }
 
 FileList::FileList(QWidget *parent)

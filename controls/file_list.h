@@ -10,7 +10,13 @@
 
 namespace zol {
 
-// The names of one folder's files, as the file list shows them.
+// A name as the lists draw it: line breaks, tabs and the bidirectional
+// controls become visible marks, so that no name is cut short or poses as
+// another; other control characters become a middle dot. What is drawn is
+// never used as the name.
+QString shownName(const QString &name);
+
+// The names of one folder's files; the display role draws them with shownName().
 class FileNamesModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "controls/folder_lists.h"
 
+#include "controls/file_list.h"
 #include "fs/folder.h"
 #include "fs/volumes.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QStyle>
 
@@ -13,6 +15,31 @@ namespace {
 QStringList pathParts(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// Qt names a combo box on Linux by the text it shows, which would announce
+// the drive list as "/" rather than as what it is: it is named as the other
+// controls are, and the drive it shows is its value.
+class DriveListAccessible : public QAccessibleWidget {
+public:
+    explicit DriveListAccessible(DriveList *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Value)
+            return static_cast<const DriveList *>(widget())->Drive();
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface *accessibleDriveList(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(DriveList::staticMetaObject.className()))
+        return nullptr;
+    return new DriveListAccessible(static_cast<DriveList *>(object));
 }
 
 } // namespace
@@ -50,11 +77,11 @@ void DirList::fill(const QString &path, const std::vector<QString> &subfolders)
     const QStringList parts = pathParts(path);
     addItem(new QListWidgetItem(openIcon, QStringLiteral("/")));
     for (qsizetype i = 0; i < parts.size(); ++i)
-        addItem(new QListWidgetItem(openIcon, QString(2 * (i + 1), QLatin1Char(' ')) + parts[i]));
+        addItem(new QListWidgetItem(openIcon, QString(2 * (i + 1), QLatin1Char(' ')) + shownName(parts[i])));
     m_depth = static_cast<int>(parts.size()) + 1;
     const QString indent(2 * m_depth, QLatin1Char(' '));
     for (const QString &name : subfolders) {
-        auto *entry = new QListWidgetItem(closedIcon, indent + name);
+        auto *entry = new QListWidgetItem(closedIcon, indent + shownName(name));
         entry->setData(Qt::UserRole, name);
         addItem(entry);
     }
@@ -88,6 +115,11 @@ void DirList::keyPressEvent(QKeyEvent *event)
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleDriveList);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setVolumes(fs::ReadMountPoints());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
 }

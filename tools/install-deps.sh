@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ make qt6-base-dev libgtest-dev        # build
-  xvfb xauth xdotool x11-utils strace procps      # the real-window smoke test
+  xvfb xauth xdotool x11-utils strace procps imagemagick  # the real-window smoke test and its screenshot
+  fonts-dejavu-core fonts-noto-core fonts-liberation2  # the faces the captions are checked at
   desktop-file-utils appstream lintian dpkg-dev   # desktop files and the Debian package
   clang libclang-rt-dev                           # sanitizer build and fuzzers
 )

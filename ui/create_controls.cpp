@@ -1,6 +1,12 @@
 #include "ui/frmzol.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <optional>
 
 namespace zol {
 
@@ -21,25 +27,34 @@ QColor bgr(quint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-void setBackground(QWidget *widget, quint32 colour, QPalette::ColorRole role = QPalette::Window)
+// The text colour that goes with a back colour in the same palette.
+QPalette::ColorRole textRoleOn(QPalette::ColorRole backRole)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(role, bgr(colour));
-    widget->setPalette(palette);
-    if (role == QPalette::Window)
-        widget->setAutoFillBackground(true);
+    switch (backRole) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::WindowText;
+    }
 }
 
-void setForeground(QWidget *widget, quint32 colour, QPalette::ColorRole role)
+// A fixed back colour always comes with a fixed text colour: on a dark desktop
+// palette the text colour of the palette would not read on it.
+void setColours(QWidget *widget, quint32 back, quint32 text, QPalette::ColorRole backRole = QPalette::Window)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, bgr(colour));
+    palette.setColor(backRole, bgr(back));
+    palette.setColor(textRoleOn(backRole), bgr(text));
     widget->setPalette(palette);
+    if (backRole == QPalette::Window)
+        widget->setAutoFillBackground(true);
 }
 
 QFont sansFont(double points, bool bold)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QApplication::font();
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -57,6 +72,122 @@ void setBorder(QLabel *label)
     label->setLineWidth(1);
 }
 
+// Captions are never drawn below this size: smaller is not read with ease.
+constexpr double kSmallestCaptionPoints = 7.0;
+constexpr double kCaptionPointsStep = 0.25;
+
+// A caption as it is drawn: "&" marks the access key, "&&" draws one "&".
+QString drawnText(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+// The size control needs to draw its caption whole at font, as its style
+// lays it out: the text, and the indicator and its spacing or the button's
+// margins and frame.
+QSize captionSize(const QWidget *control, const QFont &font)
+{
+    const QStyle *style = control->style();
+    const auto metric = [&](QStyle::PixelMetric which) { return style->pixelMetric(which, nullptr, control); };
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const QRect room = label ? label->contentsRect() : control->rect();
+    const int wrap = label && label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QSize text =
+        QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 0), wrap, drawnText(captionOf(control))).size();
+    if (label)
+        return text + label->size() - room.size();
+    if (qobject_cast<const QCheckBox *>(control))
+        return text + QSize(metric(QStyle::PM_IndicatorWidth) + metric(QStyle::PM_CheckBoxLabelSpacing), 0);
+    if (qobject_cast<const QRadioButton *>(control))
+        return text + QSize(metric(QStyle::PM_ExclusiveIndicatorWidth) + metric(QStyle::PM_RadioButtonLabelSpacing), 0);
+    if (qobject_cast<const QPushButton *>(control)) {
+        const int margins = metric(QStyle::PM_ButtonMargin) + 2 * metric(QStyle::PM_DefaultFrameWidth);
+        return text + QSize(margins, margins);
+    }
+    return text;
+}
+
+bool captionFits(const QWidget *control, const QFont &font)
+{
+    const QSize needed = captionSize(control, font);
+    return needed.width() <= control->width() && needed.height() <= control->height();
+}
+
+// The stretches of the narrower faces the font's family really has, widest
+// first. A stretch the family has no face for is drawn with its normal face
+// squeezed, which reads worse than a face made narrow.
+QList<int> narrowerFaces(const QFont &font)
+{
+    const QFontInfo normal(font);
+    const QStringList faces = QFontDatabase::styles(normal.family());
+    QString lastFace = normal.styleName();
+    QList<int> stretches;
+    for (int stretch : {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed, QFont::UltraCondensed}) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        const QString face = QFontInfo(narrower).styleName();
+        if (face == lastFace || !faces.contains(face))
+            continue;
+        stretches.append(stretch);
+        lastFace = face;
+    }
+    return stretches;
+}
+
+// The largest font, from the control's own size down to
+// kSmallestCaptionPoints and at each size in the stretches in their order, in
+// which the control's caption fits.
+std::optional<QFont> largestFittingFont(const QWidget *control, const QList<int> &stretches)
+{
+    QFont font = control->font();
+    for (double points = font.pointSizeF(); points >= kSmallestCaptionPoints; points -= kCaptionPointsStep) {
+        for (int stretch : stretches) {
+            font.setPointSizeF(points);
+            font.setStretch(stretch);
+            if (captionFits(control, font))
+                return font;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the control's caption does not fit its place at its font, gives the
+// control alone the largest smaller font in which it does: a narrower face of
+// the family first, then smaller sizes, not below kSmallestCaptionPoints. The
+// place stays as laid out.
+void shrinkFontToFitCaption(QWidget *control)
+{
+    const QFont own = control->font();
+    if (captionFits(control, own))
+        return;
+    std::optional<QFont> font = largestFittingFont(control, QList<int>{own.stretch()} + narrowerFaces(own));
+    // Where no face of the family fits, as "Digits:" in DejaVu Sans without its
+    // condensed faces, squeezed glyphs still read better than a cut caption.
+    if (!font)
+        font = largestFittingFont(control, {QFont::SemiCondensed});
+    QFont smallest = own;
+    smallest.setPointSizeF(kSmallestCaptionPoints);
+    smallest.setStretch(QFont::SemiCondensed);
+    control->setFont(font.value_or(smallest));
+}
+
 constexpr quint32 kLightGrey = 0x00C0C0C0;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr quint32 kDarkBlue = 0x00400000;
@@ -68,8 +199,9 @@ constexpr quint32 kBlack = 0x00000000;
 
 void frmZOL::createControls()
 {
-    // The layout is measured for a small sans-serif face; the desktop's usual
-    // size would cut the captions.
+    // The layout is measured for a small, narrow sans-serif face; the
+    // desktop's usual size would cut the captions. Qt narrows a face that has
+    // no semi-condensed form itself.
     QFont windowFont = sansFont(8.25, false);
     windowFont.setStretch(QFont::SemiCondensed);
     setFont(windowFont);
@@ -78,7 +210,7 @@ void frmZOL::createControls()
 
     c.txtText = place(new MemoBox(this), "txtText", 4740, 4380, 4335, 1035);
     c.txtText->setReadOnly(true);
-    setBackground(c.txtText, kLightGrey, QPalette::Base);
+    setColours(c.txtText, kLightGrey, kBlack, QPalette::Base);
 
     c.Frame3 = place(new QGroupBox(this), "Frame3", 4740, 0, 4335, 675);
     c.cmdDelete = place(new QPushButton(QStringLiteral("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
@@ -98,10 +230,9 @@ void frmZOL::createControls()
     c.chkTxt = place(new QCheckBox(QStringLiteral("&View Content"), c.Frame2), "chkTxt", 1260, 300, 1320, 195);
     c.txtLongFName = place(new MemoBox(c.Frame2), "txtLongFName", 120, 1320, 3100, 555);
     c.txtLongFName->setReadOnly(true);
-    setBackground(c.txtLongFName, kLightGrey, QPalette::Base);
-    setForeground(c.txtLongFName, kDarkBlue, QPalette::Text);
+    setColours(c.txtLongFName, kLightGrey, kDarkBlue, QPalette::Base);
     c.txtFName = place(new MemoBox(c.Frame2), "txtFName", 120, 660, 3100, 600);
-    setBackground(c.txtFName, kWhite, QPalette::Base);
+    setColours(c.txtFName, kWhite, kBlack, QPalette::Base);
     setBoldSans(c.txtFName, 9.75);
     c.cmdRename = place(new QPushButton(QStringLiteral("Re&name"), c.Frame2), "cmdRename", 3300, 660, 900, 360);
     c.Label2 = place(new QLabel(QStringLiteral("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
@@ -110,15 +241,14 @@ void frmZOL::createControls()
     c.lblWarn = place(new QLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
     setBorder(c.lblWarn);
     c.lblWarn->setAlignment(Qt::AlignCenter);
-    setBackground(c.lblWarn, kYellow);
-    setForeground(c.lblWarn, kRed, QPalette::WindowText);
+    setColours(c.lblWarn, kYellow, kRed);
     setBoldSans(c.lblWarn, 9.75);
     c.lblFName = place(new QLabel(c.Frame2), "lblFName", 120, 1920, 3105, 360);
     // A label whose size may change lays itself out anew for every caption,
     // and a batch gives it one for every file.
     c.lblFName->setFixedSize(c.lblFName->size());
     setBorder(c.lblFName);
-    setBackground(c.lblFName, kLightGrey);
+    setColours(c.lblFName, kLightGrey, kBlack);
 
     c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), this), "Frame1", 4740, 720, 4335, 1155);
     c.VSC = place(new QScrollBar(Qt::Vertical, c.Frame1), "VSC", 3930, 300, 255, 300);
@@ -127,11 +257,11 @@ void frmZOL::createControls()
     c.VSC->setSingleStep(1);
     c.VSC->setPageStep(1);
     c.optSub = place(new QRadioButton(QStringLiteral("S&ubtract"), c.Frame1), "optSub", 120, 300, 945, 300);
-    setBackground(c.optSub, kLightGrey);
+    setColours(c.optSub, kLightGrey, kBlack);
     c.optAdd = place(new QRadioButton(QStringLiteral("&Add"), c.Frame1), "optAdd", 1260, 300, 600, 300);
-    setBackground(c.optAdd, kLightGrey);
+    setColours(c.optAdd, kLightGrey, kBlack);
     c.optChange = place(new QRadioButton(QStringLiteral("&Change"), c.Frame1), "optChange", 2040, 300, 885, 300);
-    setBackground(c.optChange, kLightGrey);
+    setColours(c.optChange, kLightGrey, kBlack);
     c.optChange->setChecked(true);
     c.cmdGoChange = place(new QPushButton(QStringLiteral("&Go!"), c.Frame1), "cmdGoChange", 3300, 660, 900, 360);
     c.txtChange = place(new TextBox(c.Frame1), "txtChange", 120, 660, 3100, 360);
@@ -143,19 +273,24 @@ void frmZOL::createControls()
     c.Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     c.File1 = place(new FileList(this), "File1", 2010, 420, 2700, 4965);
-    setBackground(c.File1, kLightGrey, QPalette::Base);
+    setColours(c.File1, kLightGrey, kBlack, QPalette::Base);
     c.Drive1 = place(new DriveList(this), "Drive1", 0, 60, 2000, 315);
-    setBackground(c.Drive1, kLightGrey, QPalette::Base);
-    setBackground(c.Drive1, kLightGrey, QPalette::Button);
+    setColours(c.Drive1, kLightGrey, kBlack, QPalette::Base);
+    setColours(c.Drive1, kLightGrey, kBlack, QPalette::Button);
     c.Dir1 = place(new DirList(this), "Dir1", 0, 420, 1995, 4815);
-    setBackground(c.Dir1, kLightGrey, QPalette::Base);
+    setColours(c.Dir1, kLightGrey, kBlack, QPalette::Base);
     c.lblFCount = place(new QLabel(this), "lblFCount", 2520, 60, 750, 300);
     setBorder(c.lblFCount);
     c.lblFCount->setAlignment(Qt::AlignCenter);
-    setBackground(c.lblFCount, kLightGrey);
-    setForeground(c.lblFCount, kBlack, QPalette::WindowText);
+    setColours(c.lblFCount, kLightGrey, kBlack);
     setBoldSans(c.lblFCount, 8.25);
     c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
+
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!captionOf(control).isEmpty())
+            shrinkFontToFitCaption(control);
+    }
+    nameForScreenReaders();
 
     // Tab order: every control that takes the focus, in the order of its tab
     // index. Labels, frames and the hidden Stop button never take it.
@@ -184,6 +319,25 @@ void frmZOL::createControls()
     // The read-only boxes take the focus so their text can be selected and copied.
     for (MemoBox *box : {c.txtLongFName, c.txtText})
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+// What a screen reader announces for each control. Without a name of its own
+// a control is announced by the title of the frame that holds it.
+void frmZOL::nameForScreenReaders()
+{
+    c.Label1->setBuddy(c.txtLongFName);
+    c.Label2->setBuddy(c.lblFName);
+    c.Label5->setBuddy(c.lblFCount);
+    c.Label6->setBuddy(c.txtDigits);
+    c.VSC->setAccessibleName(c.Label6->text());
+    const std::pair<QWidget *, const char *> names[] = {
+        {c.Drive1, "Drive"},     {c.Dir1, "Folders"},       {c.File1, "Files"},
+        {c.txtChange, "Prefix"}, {c.txtFName, "New name"}, {c.txtText, "Content"},
+        {c.lblWarn, "Warning"},  {c.cmdStop, "Stop"}};
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QLatin1String(name));
+    for (QWidget *control : {static_cast<QWidget *>(c.chkSys), static_cast<QWidget *>(c.chkExt)})
+        control->setAccessibleDescription(control->toolTip());
 }
 
 } // namespace zol

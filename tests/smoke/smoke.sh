@@ -4,11 +4,13 @@
 # only says that ZOL is already running and ends after OK, the first copy goes on, and
 # "E&xit" ends the program with status 0.
 #
-#   smoke.sh ZOL-BINARY [--expect-icon]
+#   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
 # --expect-icon also checks that the window carries its 16x16 and 32x32 icon.
+# --screenshot saves a picture of the window as it first shows, for a reader to look at.
 # Every wait is bounded; the X server, the copies of ZOL and the temporary folder are
-# removed on every exit. Needs Xvfb, xauth, xdotool, xwininfo and xprop.
+# removed on every exit. Needs Xvfb, xauth, xdotool, xwininfo and xprop, and import
+# (ImageMagick) for a screenshot.
 set -euo pipefail
 
 readonly client_width=607
@@ -28,17 +30,29 @@ fail() {
   exit 1
 }
 
-(($# >= 1 && $# <= 2)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon]"
+(($# >= 1)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]"
 zol_binary=$1
+shift
 expect_icon=false
-if (($# == 2)); then
-  [[ $2 == --expect-icon ]] || fail "unknown option $2"
-  expect_icon=true
-fi
+screenshot=
+while (($#)); do
+  case $1 in
+    --expect-icon) expect_icon=true ;;
+    --screenshot)
+      (($# >= 2)) || fail "--screenshot needs a file"
+      screenshot=$2
+      shift
+      ;;
+    *) fail "unknown option $1" ;;
+  esac
+  shift
+done
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
 for tool in Xvfb xauth xdotool xwininfo xprop strace; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
 done
+[[ -z $screenshot ]] || command -v import >/dev/null ||
+  fail "import is missing (bash tools/install-deps.sh installs ImageMagick)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-smoke.XXXXXX")
 xvfb_pid=
@@ -111,6 +125,10 @@ cp "$zol_binary" "$work/app/zol"
 printf 'first\n' >"$work/app/a.txt"
 printf 'second\n' >"$work/app/b.txt"
 printf 'third\n' >"$work/app/p.txt"
+# Two names that must be listed for what they are: one with a line break, one with a
+# right-to-left override that would make it look like a picture.
+printf 'fourth\n' >"$work/app/"$'two\nlines.txt'
+printf 'fifth\n' >"$work/app/"$'rtl\u202egnp.exe'
 
 # Started from another folder: the program opens the folder that holds it, not this one.
 start_copy() {
@@ -193,6 +211,15 @@ if $expect_icon; then
   say "ok: the window carries its 16x16 and 32x32 icon"
 fi
 
+if [[ -n $screenshot ]]; then
+  mkdir -p "$(dirname "$screenshot")"
+  # Drawing may still be under way when the window maps; what a user sees
+  # first is there once the program has gone idle.
+  sleep 1
+  timeout 10 import -window "$first_window" "$screenshot" || fail "could not take a screenshot of the window"
+  say "ok: screenshot of the window in $screenshot"
+fi
+
 start_copy "$work/second.log"
 second_pid=$!
 wait_for_window "$second_pid" "the second copy" "$work/second.log"
@@ -253,9 +280,9 @@ focus_window "$first_window"
 xdotool key alt+d
 answer_box "$first_pid" Return
 answer_box "$first_pid" Return
-remaining=$(cd "$work/app" && ls -- *.txt | tr '\n' ' ')
-[[ $remaining == "a.txt p.txt " ]] || fail "after deleting b.txt twice the folder holds: $remaining"
-say "ok: a second Delete deleted nothing else (left: $remaining)"
+[[ -f $work/app/a.txt && -f $work/app/p.txt && ! -e $work/app/b.txt ]] ||
+  fail "after deleting b.txt twice the folder holds: $(cd "$work/app" && ls | tr '\n' ' ')"
+say "ok: a second Delete deleted b.txt and nothing else"
 
 # Without a window manager there is no close box; "E&xit" closes the window as the
 # close box would, through the window's own close handling.

@@ -1,0 +1,344 @@
+// The window as users see and hear it: captions drawn whole at the fonts a
+// desktop is likely to have, names for screen readers, colours that read on
+// a dark palette, and file names shown for what they are.
+#include "tests/support/window_fixture.h"
+
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+#include <iostream>
+
+namespace zol::test {
+namespace {
+
+// Restores what a test changes of the application as a whole.
+class AppearanceTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::setFont(savedFont);
+        QApplication::setPalette(savedPalette);
+    }
+
+    const QFont savedFont = QApplication::font();
+    const QPalette savedPalette = QApplication::palette();
+};
+
+// ---- Captions ---------------------------------------------------------------
+
+const char *const kCaptioned[] = {
+    "chkSys",  "cmdDelete", "cmdWindow", "cmdStop",     "cmdRefresh", "cmdQuit", "cmdAbout",
+    "Frame2",  "chkConfirm", "chkExt",   "chkTxt",      "cmdRename",  "Label2",  "Label1",
+    "Frame1",  "optSub",    "optAdd",    "optChange",   "cmdGoChange", "Label6", "Label5"};
+
+// The controls whose text is typed or read, never a caption.
+const char *const kTextControls[] = {"txtText", "txtLongFName", "lblFName", "File1", "Drive1", "Dir1"};
+
+QString withoutAccessKey(QString caption)
+{
+    static const QString placeholder(QChar(0xE000));
+    caption.replace(QStringLiteral("&&"), placeholder);
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(placeholder, QStringLiteral("&"));
+}
+
+// The rectangle the style draws control's caption into, and the caption.
+std::pair<QRect, QString> captionRoom(const QWidget *control)
+{
+    const QStyle *style = control->style();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        if (qobject_cast<const QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        return {style->subElementRect(contents, &option, button), button->text()};
+    }
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return {label->contentsRect(), label->text()};
+    auto *frame = qobject_cast<const QGroupBox *>(control);
+    return {frame->rect(), frame->title()};
+}
+
+// Every caption drawn whole in its place, at each installed font that a
+// desktop is likely to have, at the desktop's usual size and a larger one.
+struct FontCase {
+    const char *family; // "" for the desktop's own default
+    double desktopPoints;
+};
+
+void PrintTo(const FontCase &t, std::ostream *out)
+{
+    *out << (*t.family ? t.family : "the desktop's default") << " at " << t.desktopPoints << " pt";
+}
+
+class CaptionsTest : public AppearanceTest, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(CaptionsTest, EveryCaptionIsDrawnWholeInItsPlace)
+{
+    const FontCase &t = GetParam();
+    const QString family = QString::fromUtf8(t.family);
+    if (!family.isEmpty() && !QFontDatabase::families().contains(family))
+        GTEST_SKIP() << t.family << " is not installed (bash tools/install-deps.sh installs it)";
+    QFont desktop = family.isEmpty() ? QApplication::font() : QFont(family);
+    desktop.setPointSizeF(t.desktopPoints);
+    QApplication::setFont(desktop);
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QFont windowFont = window->font();
+    EXPECT_EQ(QFontInfo(windowFont).family(), QFontInfo(desktop).family()) << "the desktop's face";
+    EXPECT_EQ(windowFont.pointSizeF(), 8.25);
+
+    for (const char *name : kCaptioned) {
+        SCOPED_TRACE(name);
+        auto *control = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(control, nullptr);
+        const auto [room, caption] = captionRoom(control);
+        const QFontMetrics metrics(control->font());
+        const int wrap = qobject_cast<QLabel *>(control) && control->property("wordWrap").toBool()
+                             ? Qt::TextWordWrap
+                             : 0;
+        const QSize drawn =
+            metrics.boundingRect(QRect(0, 0, room.width(), 0), wrap, withoutAccessKey(caption)).size();
+        EXPECT_LE(drawn.width(), room.width()) << caption.toStdString();
+        EXPECT_LE(drawn.height(), room.height()) << caption.toStdString();
+        EXPECT_GE(control->font().pointSizeF(), 7.0);
+        EXPECT_LE(control->font().pointSizeF(), windowFont.pointSizeF());
+        if (control->font() != windowFont) {
+            std::cout << "[ shrunk   ] " << QFontInfo(windowFont).family().toStdString() << " "
+                      << t.desktopPoints << " pt desktop: " << name << " at "
+                      << control->font().pointSizeF() << " pt, stretch " << control->font().stretch() << ", "
+                      << QFontInfo(control->font()).styleName().toStdString() << "\n";
+        }
+    }
+    for (const char *name : kTextControls) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(window->findChild<QWidget *>(QLatin1String(name))->font(), windowFont);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CaptionsTest,
+    ::testing::Values(FontCase{"DejaVu Sans", 9}, FontCase{"DejaVu Sans", 10},
+                      FontCase{"Noto Sans", 9}, FontCase{"Noto Sans", 10},
+                      FontCase{"Liberation Sans", 9}, FontCase{"Liberation Sans", 10},
+                      FontCase{"", 9}, FontCase{"", 10}),
+    [](const auto &info) {
+        QString name = QString::fromUtf8(info.param.family).remove(QLatin1Char(' '));
+        return (name.isEmpty() ? QStringLiteral("DesktopDefault") : name).toStdString() + "_"
+               + std::to_string(static_cast<int>(info.param.desktopPoints)) + "pt";
+    });
+
+// ---- Screen readers -----------------------------------------------------------
+
+struct AccessibleRow {
+    const char *control;
+    QAccessible::Role role;
+    const char *name;
+    const char *description;
+};
+
+const AccessibleRow kAccessible[] = {
+    {"chkSys", QAccessible::CheckBox, "Show SHR", "Show system, hidden, read-only files"},
+    {"txtText", QAccessible::EditableText, "Content", ""},
+    {"Frame3", QAccessible::Grouping, "", ""},
+    {"cmdDelete", QAccessible::Button, "Delete", ""},
+    {"cmdWindow", QAccessible::Button, "Window", ""},
+    {"cmdStop", QAccessible::Button, "Stop", ""},
+    {"cmdRefresh", QAccessible::Button, "Refresh", ""},
+    {"cmdQuit", QAccessible::Button, "Exit", ""},
+    {"cmdAbout", QAccessible::Button, "About", ""},
+    {"Frame2", QAccessible::Grouping, "Single Rename", ""},
+    {"chkConfirm", QAccessible::CheckBox, "Confirm", ""},
+    {"chkExt", QAccessible::CheckBox, "Chek Extension", "Keep old ext. to renamed files"},
+    {"chkTxt", QAccessible::CheckBox, "View Content", ""},
+    {"txtLongFName", QAccessible::EditableText, "New full name", ""},
+    {"txtFName", QAccessible::EditableText, "New name", ""},
+    {"cmdRename", QAccessible::Button, "Rename", ""},
+    {"Label2", QAccessible::StaticText, "Old name", ""},
+    {"Label1", QAccessible::StaticText, "New full name", ""},
+    {"lblWarn", QAccessible::StaticText, "Warning", ""},
+    {"lblFName", QAccessible::StaticText, "Old name", ""},
+    {"Frame1", QAccessible::Grouping, "Multiple Rename", ""},
+    {"VSC", QAccessible::ScrollBar, "Digits:", ""},
+    {"optSub", QAccessible::RadioButton, "Subtract", ""},
+    {"optAdd", QAccessible::RadioButton, "Add", ""},
+    {"optChange", QAccessible::RadioButton, "Change", ""},
+    {"cmdGoChange", QAccessible::Button, "Go!", ""},
+    {"txtChange", QAccessible::EditableText, "Prefix", ""},
+    {"txtDigits", QAccessible::EditableText, "Digits:", ""},
+    {"Label6", QAccessible::StaticText, "Digits:", ""},
+    {"File1", QAccessible::List, "Files", ""},
+    {"Drive1", QAccessible::ComboBox, "Drive", ""},
+    {"Dir1", QAccessible::List, "Folders", ""},
+    {"lblFCount", QAccessible::StaticText, "2", ""},
+    {"Label5", QAccessible::StaticText, "Files:", ""},
+};
+
+QAccessibleInterface *accessible(const QWidget *window, const char *name)
+{
+    auto *control = window->findChild<QWidget *>(QLatin1String(name));
+    return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+TEST_F(AppearanceTest, EveryControlHasItsOwnAccessibleNameAndDescription)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    const QStringList frameTitles = {c().Frame1->title(), c().Frame2->title()};
+    int rows = 0;
+    for (const AccessibleRow &row : kAccessible) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface *control = accessible(window.get(), row.control);
+        ASSERT_NE(control, nullptr);
+        ++rows;
+        EXPECT_EQ(control->role(), row.role);
+        const QString name = control->text(QAccessible::Name);
+        EXPECT_EQ(name, QString::fromUtf8(row.name));
+        EXPECT_EQ(control->text(QAccessible::Description), QString::fromUtf8(row.description));
+        if (!qobject_cast<QGroupBox *>(control->object())) {
+            EXPECT_FALSE(frameTitles.contains(name)) << "announced by its frame's title";
+        }
+    }
+    EXPECT_EQ(rows, 34);
+}
+
+TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().File1->setListIndex(1);
+    EXPECT_EQ(accessible(window.get(), "lblFName")->text(QAccessible::Name), QStringLiteral("b.txt"));
+
+    showWarning(c().lblWarn, true);
+    QAccessibleInterface *warning = accessible(window.get(), "lblWarn");
+    EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("Warning"));
+    EXPECT_EQ(warning->text(QAccessible::Description), c().lblWarn->text());
+    EXPECT_FALSE(c().lblWarn->text().isEmpty());
+    showWarning(c().lblWarn, false);
+    EXPECT_EQ(warning->text(QAccessible::Description), QString());
+}
+
+// ---- Dark palette ---------------------------------------------------------------
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+TEST_F(AppearanceTest, FixedBackColoursComeWithReadableTextColoursOnADarkPalette)
+{
+    QApplication::setPalette(darkPalette());
+    start({QStringLiteral("a.txt")});
+    showWarning(c().lblWarn, true); // its grey look shows no text
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText},
+        {QPalette::Base, QPalette::Text},
+        {QPalette::Button, QPalette::ButtonText}};
+    int fixed = 0;
+    for (const AccessibleRow &row : kAccessible) {
+        SCOPED_TRACE(row.control);
+        const QWidget *control = window->findChild<QWidget *>(QLatin1String(row.control));
+        const QPalette palette = control->palette();
+        for (const auto &[back, text] : pairs) {
+            if (!palette.isBrushSet(QPalette::Active, back))
+                continue;
+            ++fixed;
+            EXPECT_TRUE(palette.isBrushSet(QPalette::Active, text)) << "back role " << back;
+            // The warning label keeps the red on yellow it is specified with.
+            const double needed = control == c().lblWarn ? 3.0 : 4.5;
+            EXPECT_GE(contrast(palette.color(back), palette.color(text)), needed) << "back role " << back;
+        }
+    }
+    EXPECT_EQ(fixed, 13);
+    EXPECT_EQ(c().Label1->palette().color(QPalette::WindowText), darkPalette().color(QPalette::WindowText))
+        << "a control without colours of its own follows the palette";
+    EXPECT_EQ(window->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+}
+
+TEST_F(AppearanceTest, TheWarningLabelShowsNoTextOnItsGreyLook)
+{
+    start();
+    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(c().lblWarn->text(), QString()) << "its red text does not read on grey";
+}
+
+// ---- Names shown for what they are --------------------------------------------------
+
+struct ShownName {
+    const char *name;
+    const char *shown;
+};
+
+const ShownName kShownNames[] = {
+    {"n\nl.txt", "n\u21B5l.txt"},
+    {"cr\rname", "cr\u23CEname"},
+    {"a\tb.txt", "a\u2192b.txt"},
+    {"rtl\u202Egnp.exe", "rtl<U+202E>gnp.exe"},
+    {"x\u2067y\u2069.txt", "x<U+2067>y<U+2069>.txt"},
+    {"bell\x07.txt", "bell\u00B7.txt"},
+    {"plain \u00E9t\u00E9.txt", "plain \u00E9t\u00E9.txt"},
+};
+
+TEST(ShownNameTest, MarksWhatWouldCutOrDisguiseAName)
+{
+    for (const ShownName &t : kShownNames)
+        EXPECT_EQ(shownName(QString::fromUtf8(t.name)), QString::fromUtf8(t.shown)) << t.shown;
+}
+
+TEST_F(AppearanceTest, TheListsDrawMarksAndTheHandlersGetTheNames)
+{
+    QStringList names;
+    for (const ShownName &t : kShownNames)
+        names << QString::fromUtf8(t.name);
+    start(names);
+    ASSERT_EQ(c().File1->ListCount(), static_cast<int>(std::size(kShownNames)));
+    for (int row = 0; row < c().File1->ListCount(); ++row) {
+        c().File1->setListIndex(row);
+        const QString name = c().File1->FileName();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(names.contains(name));
+        EXPECT_EQ(c().File1->model()->index(row, 0).data().toString(), shownName(name));
+        EXPECT_EQ(s().CurFile, folder + name) << "the selection uses the name itself";
+    }
+
+    const QString folderName = QStringLiteral("rtl\u202Ebus");
+    ASSERT_TRUE(QDir(temp.path()).mkdir(folderName));
+    c().Dir1->Refresh();
+    const auto matches = c().Dir1->findItems(QStringLiteral("rtl<U+202E>bus"), Qt::MatchEndsWith);
+    ASSERT_EQ(matches.size(), 1);
+    Q_EMIT c().Dir1->itemActivated(matches.first());
+    EXPECT_EQ(s().CurFolder, folder + folderName + QLatin1Char('/'));
+    EXPECT_FALSE(c().Dir1->findItems(QStringLiteral("rtl<U+202E>bus"), Qt::MatchEndsWith).isEmpty())
+        << "the open folder's own row is marked too";
+}
+
+} // namespace
+} // namespace zol::test
