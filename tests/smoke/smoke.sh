@@ -98,13 +98,15 @@ unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCA
   QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
 # The X server, on a display number it picks itself, open only to holders of our cookie.
+# It is never reset: by default a server resets itself whenever its last client leaves,
+# as the probe below does, and a copy of ZOL connecting in that moment is turned away.
 # It accepts every cookie in the file whatever display the entry names, so the entry for
 # the real number can be added once the server has told it.
 export XAUTHORITY=$work/Xauthority
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -auth "$XAUTHORITY" -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" -dpi 96 \
+Xvfb -displayfd "$display_fd" -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "${screen_width}x${screen_height}x24" -dpi 96 \
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
