@@ -98,8 +98,8 @@ unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCA
   QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
 # The X server, on a display number it picks itself, open only to holders of our cookie.
-# It is never reset: by default a server resets itself whenever its last client leaves,
-# as the probe below does, and a copy of ZOL connecting in that moment is turned away.
+# It is never reset: by default a server resets itself whenever its last client leaves
+# (the probe below, the first copy at its end), and a copy started then may not get in.
 # It accepts every cookie in the file whatever display the entry names, so the entry for
 # the real number can be added once the server has told it.
 export XAUTHORITY=$work/Xauthority
