@@ -39,7 +39,7 @@ QString shownName(const QString &name)
     return shown;
 }
 
-void FileNamesModel::setNames(std::vector<QString> names)
+void FileNamesModel::setNames(fs::NameList names)
 {
     beginResetModel();
     m_names = std::move(names);
@@ -75,7 +75,10 @@ FileList::FileList(QWidget *parent)
 
 void FileList::setPath(const QString &folder)
 {
-    read(folder);
+    std::shared_ptr<const fs::FolderRead> reading = m_folders ? m_folders->takeReading(folder) : nullptr;
+    if (!reading)
+        reading = std::make_shared<const fs::FolderRead>(folder);
+    read(*reading);
     m_path = folder;
     // Opening a folder is followed at once by a re-read of the list; that
     // one takes this reading rather than reading a large folder twice in a
@@ -88,13 +91,12 @@ void FileList::Refresh()
 {
     if (std::exchange(m_justRead, false))
         return;
-    read(m_path);
+    read(fs::FolderRead(m_path));
 }
 
-void FileList::read(const QString &folder)
+void FileList::read(const fs::FolderRead &folder)
 {
-    std::vector<QString> names = fs::ListFiles(folder, m_listed);
-    m_model.setNames(std::move(names));
+    m_model.setNames(fs::ListFiles(folder, m_listed));
 }
 
 int FileList::ListIndex() const

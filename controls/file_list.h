@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/folder_lists.h"
 #include "fs/folder.h"
 
 #include <QAbstractListModel>
@@ -22,14 +23,14 @@ class FileNamesModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setNames(std::vector<QString> names);
-    const QString &nameAt(int row) const { return m_names[static_cast<std::size_t>(row)]; }
+    void setNames(fs::NameList names);
+    QString nameAt(int row) const { return m_names[row]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    std::vector<QString> m_names;
+    fs::NameList m_names;
 };
 
 // The list of the files of one folder. Setting the index in code, or the
@@ -54,6 +55,11 @@ public:
 
     void setListed(fs::ListedAttributes listed);
 
+    // Opening a folder in folders raises its Change, and the handler points
+    // this list at the same folder at once: this list then takes the reading
+    // that folders just made instead of reading the folder a second time.
+    void shareReadingOf(const DirList *folders) { m_folders = folders; }
+
     // While code walks the list entry by entry (a batch), highlighting and
     // scrolling to every entry would cost more than the work done for it:
     // the list then catches up with the selected entry at most every
@@ -69,13 +75,14 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void read(const QString &folder);
+    void read(const fs::FolderRead &folder);
     void followSelected();
 
     FileNamesModel m_model;
     QString m_path;
     fs::ListedAttributes m_listed;
     bool m_justRead = false; // by setPath(), with nothing run since
+    const DirList *m_folders = nullptr;
     bool m_followingDelayed = false;
     QTimer m_followTimer;
 };

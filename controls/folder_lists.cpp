@@ -56,12 +56,21 @@ void DirList::setPath(const QString &folder)
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    const std::vector<QString> subfolders = fs::ListFolders(path);
-    fill(path, subfolders);
+    auto reading = std::make_shared<const fs::FolderRead>(path);
+    fill(path, fs::ListFolders(*reading));
+    m_lastReading = std::move(reading);
+    QMetaObject::invokeMethod(this, [this] { m_lastReading.reset(); }, Qt::QueuedConnection);
     if (path == m_path)
         return;
     m_path = path;
     Q_EMIT Change();
+}
+
+std::shared_ptr<const fs::FolderRead> DirList::takeReading(const QString &folder) const
+{
+    if (!m_lastReading || fs::asFolder(m_lastReading->folder()) != fs::asFolder(folder))
+        return nullptr;
+    return std::exchange(m_lastReading, nullptr);
 }
 
 void DirList::Refresh()

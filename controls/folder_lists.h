@@ -1,7 +1,11 @@
 #pragma once
 
+#include "fs/folder.h"
+
 #include <QComboBox>
 #include <QListWidget>
+
+#include <memory>
 
 namespace zol {
 
@@ -20,6 +24,10 @@ public:
     // Reads the open folder's subfolders again.
     void Refresh();
 
+    // The reading that opening folder made, once, until events run: the
+    // file list pointed at the folder just opened lists it from there.
+    std::shared_ptr<const fs::FolderRead> takeReading(const QString &folder) const;
+
 Q_SIGNALS:
     void Change();
     void OpenRequested(const QString &folder);
@@ -34,6 +42,7 @@ private:
 
     QString m_path;
     int m_depth = 0; // rows that show the path, root included
+    mutable std::shared_ptr<const fs::FolderRead> m_lastReading;
 };
 
 // The drive list: the mounted volumes, named by their mount points, read from

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -22,35 +23,134 @@ namespace zol::fs {
 
 namespace {
 
-// The key the order goes by: the name case-folded. Most names are plain
-// ASCII, whose folding is its lower case, done here without Qt's general
-// folding and its tables.
-QString sortKey(const QString &name)
+bool isAscii(const char *bytes, qsizetype length)
 {
-    QString key = name;
-    char16_t *unit = reinterpret_cast<char16_t *>(key.data());
-    const char16_t *end = unit + key.size();
-    for (; unit != end; ++unit) {
-        if (*unit >= 0x80)
-            return name.toCaseFolded();
-        if (*unit >= u'A' && *unit <= u'Z')
-            *unit = char16_t(*unit + (u'a' - u'A'));
+    for (qsizetype i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
     }
-    return key;
+    return true;
 }
 
 // A name as read from the folder: plain ASCII needs no decoding of its own.
-QString nameOf(const char *bytes)
+QString nameOf(const char *bytes, qsizetype length)
 {
-    const std::size_t length = std::strlen(bytes);
-    for (std::size_t i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return decodeName(QByteArray::fromRawData(bytes, qsizetype(length)));
-    }
-    return QString::fromLatin1(bytes, qsizetype(length));
+    if (isAscii(bytes, length))
+        return QString::fromLatin1(bytes, length);
+    return decodeName(QByteArray::fromRawData(bytes, length));
 }
 
+char16_t asciiLower(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? char16_t(byte + ('a' - 'A')) : char16_t(byte);
+}
+
+// The key the order goes by: the name case-folded. Most names are plain
+// ASCII, whose folding is its lower case: those keys are the names' bytes
+// lowered, in one buffer laid out as the names are, and compare as bytes. Only
+// the other names are folded by Qt and held as texts.
+class SortKeys {
+public:
+    explicit SortKeys(const NameList &names)
+        : m_names(names)
+        , m_slots(std::size_t(names.size()), kAscii)
+    {
+        const qsizetype total = names.empty() ? 0 : names.bytesAt(names.size() - 1) - names.bytesAt(0)
+                + names.lengthAt(names.size() - 1) + 1;
+        m_lowered = QByteArray(names.bytesAt(0), total);
+        for (char &byte : m_lowered)
+            byte = char(asciiLower(byte));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (isAscii(names.bytesAt(i), names.lengthAt(i)))
+                continue;
+            m_slots[std::size_t(i)] = qint32(m_folded.size());
+            m_folded.push_back(names[i].toCaseFolded());
+        }
+    }
+
+    bool less(qsizetype a, qsizetype b) const
+    {
+        if (isAsciiAt(a) && isAsciiAt(b)) {
+            if (const int order = loweredAt(a).compare(loweredAt(b)); order != 0)
+                return order < 0;
+            return nameAt(a) < nameAt(b);
+        }
+        if (const int order = compareFolded(a, b); order != 0)
+            return order < 0;
+        return m_names[a] < m_names[b];
+    }
+
+private:
+    static constexpr qint32 kAscii = -1;
+
+    bool isAsciiAt(qsizetype i) const { return m_slots[std::size_t(i)] == kAscii; }
+    std::string_view nameAt(qsizetype i) const
+    {
+        return {m_names.bytesAt(i), std::size_t(m_names.lengthAt(i))};
+    }
+    std::string_view loweredAt(qsizetype i) const
+    {
+        return {m_lowered.constData() + (m_names.bytesAt(i) - m_names.bytesAt(0)), std::size_t(m_names.lengthAt(i))};
+    }
+    qsizetype keyLength(qsizetype i) const
+    {
+        return isAsciiAt(i) ? m_names.lengthAt(i) : m_folded[std::size_t(m_slots[std::size_t(i)])].size();
+    }
+    char16_t keyUnit(qsizetype i, qsizetype k) const
+    {
+        if (isAsciiAt(i))
+            return char16_t(static_cast<unsigned char>(loweredAt(i)[std::size_t(k)]));
+        return m_folded[std::size_t(m_slots[std::size_t(i)])][k].unicode();
+    }
+    int compareFolded(qsizetype a, qsizetype b) const
+    {
+        const qsizetype lengthA = keyLength(a);
+        const qsizetype lengthB = keyLength(b);
+        for (qsizetype k = 0; k < std::min(lengthA, lengthB); ++k) {
+            const char16_t unitA = keyUnit(a, k);
+            const char16_t unitB = keyUnit(b, k);
+            if (unitA != unitB)
+                return unitA < unitB ? -1 : 1;
+        }
+        return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+    }
+
+    const NameList &m_names;
+    QByteArray m_lowered;         // every ASCII name lowered, where the names stand
+    std::vector<qint32> m_slots;  // kAscii, or where the folded key is held
+    std::vector<QString> m_folded;
+};
+
 } // namespace
+
+QString NameList::operator[](qsizetype i) const
+{
+    return nameOf(bytesAt(i), lengthAt(i));
+}
+
+void NameList::append(const char *bytes, qsizetype length)
+{
+    m_bytes.append(bytes, length);
+    m_bytes.append('\0');
+    m_ends.push_back(quint32(m_bytes.size()));
+}
+
+void NameList::sort()
+{
+    std::vector<qsizetype> order(m_ends.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    {
+        const SortKeys keys(*this);
+        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.less(a, b); });
+    }
+    NameList sorted;
+    sorted.m_bytes.reserve(m_bytes.size());
+    sorted.m_ends.reserve(m_ends.size());
+    for (const qsizetype i : order)
+        sorted.append(bytesAt(i), lengthAt(i));
+    *this = std::move(sorted);
+}
 
 QString asFolder(const QString &path)
 {
@@ -94,55 +194,43 @@ QString ProgramFolder()
 
 void SortNames(std::vector<QString> &names)
 {
-    struct Keyed {
-        QString key;
-        QString name;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(names.size());
-    for (QString &name : names)
-        keyed.push_back({sortKey(name), std::move(name)});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        if (const int order = a.key.compare(b.key); order != 0)
-            return order < 0;
-        return a.name < b.name;
-    });
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].name);
+    NameList list;
+    for (const QString &name : names) {
+        const QByteArray bytes = encodePath(name);
+        list.append(bytes.constData(), bytes.size());
+    }
+    list.sort();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        names[std::size_t(i)] = list[i];
 }
 
 namespace {
 
-// An entry of a folder as read, before its kind is known.
-struct Entry {
-    QByteArray name;
-    unsigned char type; // the folder's own record of it (d_type)
-};
-
 constexpr std::size_t kEntriesWorthSharing = 4096;
 
-// The kind of every entry. Asking the system one file at a time is most of
-// the cost of listing a large folder, so on a machine with more than one core
-// a second thread asks about half of them meanwhile; both are done before
-// this returns, so the listing stays synchronous.
-std::vector<reading::EntryKind> kindsOf(int dirFd, const std::vector<Entry> &entries, bool needMode)
+// The kind of every entry wanted. Asking the system one file at a time is
+// most of the cost of listing a large folder, so on a machine with more than
+// one core a second thread asks about half of them meanwhile; both are done
+// before this returns, so the listing stays synchronous.
+std::vector<reading::EntryKind> kindsOf(int dirFd, const NameList &names, const std::vector<unsigned char> &types,
+                                        const std::vector<qsizetype> &wanted, bool needMode)
 {
-    std::vector<reading::EntryKind> kinds(entries.size());
+    std::vector<reading::EntryKind> kinds(wanted.size());
     const auto ask = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            kinds[i] = reading::kindOf(dirFd, entries[i].name.constData(), entries[i].type, needMode);
+            kinds[i] = reading::kindOf(dirFd, names.bytesAt(wanted[i]), types[std::size_t(wanted[i])], needMode);
     };
-    const std::size_t half = entries.size() / 2;
-    if (entries.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
-        ask(0, entries.size());
+    const std::size_t half = wanted.size() / 2;
+    if (wanted.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
+        ask(0, wanted.size());
         return kinds;
     }
     std::thread helper;
     try {
-        helper = std::thread(ask, half, entries.size());
+        helper = std::thread(ask, half, wanted.size());
     } catch (const std::system_error &) {
         // No thread to be had: the caller asks about them all itself.
-        ask(0, entries.size());
+        ask(0, wanted.size());
         return kinds;
     }
     ask(0, half);
@@ -152,23 +240,52 @@ std::vector<reading::EntryKind> kindsOf(int dirFd, const std::vector<Entry> &ent
 
 } // namespace
 
-std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
+FolderRead::FolderRead(const QString &folder)
+    : m_folder(folder)
+    , m_dir(reading::openFolder(folder))
 {
-    const reading::DirHandle dir = reading::openFolder(folder);
-    std::vector<Entry> entries;
-    while (const dirent *entry = reading::nextEntry(dir.get())) {
-        if (reading::isHiddenName(entry->d_name) && !shown.hidden)
-            continue;
-        entries.push_back({QByteArray(entry->d_name), entry->d_type});
+    while (const dirent *entry = reading::nextEntry(m_dir.get())) {
+        m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+        m_types.push_back(entry->d_type);
     }
-    const std::vector<reading::EntryKind> kinds = kindsOf(dirfd(dir.get()), entries, !shown.readOnly);
-    std::vector<QString> names;
-    names.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const reading::EntryKind kind = kinds[i];
+}
+
+NameList ListFiles(const FolderRead &read, ListedAttributes shown)
+{
+    std::vector<qsizetype> candidates;
+    candidates.reserve(std::size_t(read.m_names.size()));
+    for (qsizetype i = 0; i < read.m_names.size(); ++i) {
+        if (shown.hidden || !reading::isHiddenName(read.m_names.bytesAt(i)))
+            candidates.push_back(i);
+    }
+    const std::vector<reading::EntryKind> kinds =
+        kindsOf(dirfd(read.m_dir.get()), read.m_names, read.m_types, candidates, !shown.readOnly);
+    NameList files;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        const reading::EntryKind kind = kinds[k];
         if (kind.isFolder() || (kind.isSystem() && !shown.system) || (kind.isReadOnly() && !shown.readOnly))
             continue;
-        names.push_back(nameOf(entries[i].name.constData()));
+        files.append(read.m_names.bytesAt(candidates[k]), read.m_names.lengthAt(candidates[k]));
+    }
+    files.sort();
+    return files;
+}
+
+NameList ListFiles(const QString &folder, ListedAttributes shown)
+{
+    return ListFiles(FolderRead(folder), shown);
+}
+
+std::vector<QString> ListFolders(const FolderRead &read)
+{
+    const int dirFd = dirfd(read.m_dir.get());
+    std::vector<QString> names;
+    for (qsizetype i = 0; i < read.m_names.size(); ++i) {
+        const char *name = read.m_names.bytesAt(i);
+        if (reading::isHiddenName(name))
+            continue;
+        if (reading::kindOf(dirFd, name, read.m_types[std::size_t(i)], false).isFolder())
+            names.push_back(read.m_names[i]);
     }
     SortNames(names);
     return names;
@@ -176,16 +293,7 @@ std::vector<QString> ListFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> ListFolders(const QString &folder)
 {
-    const reading::DirHandle dir = reading::openFolder(folder);
-    std::vector<QString> names;
-    while (const dirent *entry = reading::nextEntry(dir.get())) {
-        if (reading::isHiddenName(entry->d_name))
-            continue;
-        if (reading::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false).isFolder())
-            names.push_back(nameOf(entry->d_name));
-    }
-    SortNames(names);
-    return names;
+    return ListFolders(FolderRead(folder));
 }
 
 } // namespace zol::fs

@@ -73,6 +73,7 @@ void frmZOL::wireEvents()
     connect(c.Dir1, &DirList::OpenRequested, this,
             [this](const QString &folder) { showingFailure([&] { openFolder(folder); }); });
 
+    c.File1->shareReadingOf(c.Dir1);
     on(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
     on(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
     on(c.txtFName, &MemoBox::Change, &singleRename, &SingleRename::txtFName_Change);

@@ -313,7 +313,7 @@ wait_for_window "$odd_pid" "the copy in an undecodable folder" "$work/odd.log"
 kill -TERM "$odd_pid"
 stop_process "$first_pid"
 first_pid=
-grep -qF "bad\\377dir/\", O_RDONLY|O_NONBLOCK|O_CLOEXEC|O_DIRECTORY) = " "$work/odd.trace" ||
+grep -qE 'bad\\377dir/?", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]' "$work/odd.trace" ||
   fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep O_DIRECTORY "$work/odd.trace" | tr '\n' ' ')"
 if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace"; then
   fail "the copy in bad\\377dir opened the root folder"
