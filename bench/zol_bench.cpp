@@ -280,20 +280,45 @@ Sample batchRound(const BatchJob &job)
 }
 
 // Opening a folder in the folder list until the count shows every file.
-Sample openFolderRound(int files)
+// A program folder that holds the folder "big" of count files.
+class BigFolder {
+public:
+    explicit BigFolder(int count)
+        : m_count(count)
+    {
+        ::mkdir(big().toLocal8Bit().constData(), 0755);
+        createFiles(big().toStdString() + '/', count, 0);
+    }
+
+    int count() const { return m_count; }
+    QString program() const { return m_program.bare(); }
+    QString big() const { return m_program.path() + QStringLiteral("big"); }
+
+private:
+    Folder m_program;
+    int m_count;
+};
+
+// A million files take about half a minute to make and as long to remove:
+// they are made once per run, when a figure first asks, and every figure of a
+// million files reads the same folder.
+const BigFolder &millionFiles()
+{
+    static const BigFolder fixture(1000000);
+    return fixture;
+}
+
+// Opens the big folder in the window until the count shows, against reading
+// the names of the other and sorting them without regard to case.
+Sample openFolderRound(const BigFolder &forZol, const BigFolder &forBaseline)
 {
     Sample sample;
     {
-        Folder program;
-        const QString big = program.path() + QStringLiteral("big");
-        ::mkdir(big.toLocal8Bit().constData(), 0755);
-        createFiles(big.toStdString() + '/', files, 0);
-        Window w(program.bare());
-        const QString expected = QString::number(files);
-
+        Window w(forZol.program());
+        const QString expected = QString::number(forZol.count());
         QElapsedTimer timer;
         timer.start();
-        w.c().Dir1->setPath(big);
+        w.c().Dir1->setPath(forZol.big());
         while (w.c().lblFCount->text() != expected && timer.elapsed() < 60000)
             QCoreApplication::processEvents();
         QCoreApplication::processEvents(); // the list paints its first rows
@@ -302,22 +327,26 @@ Sample openFolderRound(int files)
         if (w.c().lblFCount->text() != expected)
             fail("the count never showed " + expected.toStdString());
     }
-    {
-        Folder folder;
-        createFiles(folder.native(), files, 0);
-        QElapsedTimer timer;
-        timer.start();
-        std::vector<QString> names;
-        for (const std::string &name : readNames(folder.native()))
-            names.push_back(QString::fromUtf8(name));
-        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-        sample.baseline = elapsedMs(timer);
-        if (names.size() != std::size_t(files))
-            fail("the plain listing missed files");
-    }
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<QString> names;
+    for (const std::string &name : readNames(forBaseline.big().toStdString() + '/'))
+        names.push_back(QString::fromUtf8(name));
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    sample.baseline = elapsedMs(timer);
+    if (names.size() != std::size_t(forBaseline.count()))
+        fail("the plain listing missed files");
     return sample;
+}
+
+// Each round on folders of its own, fresh.
+Sample openFreshFolderRound(int files)
+{
+    const BigFolder forZol(files);
+    const BigFolder forBaseline(files);
+    return openFolderRound(forZol, forBaseline);
 }
 
 // ------------------------------------------------ memory (in a child process)
@@ -360,12 +389,17 @@ double childPeakMB(const QString &folder)
     return double(kib) * 1024 / 1e6;
 }
 
-Sample memoryRound(int files)
+Sample memoryRound(const QString &full)
 {
     Folder empty;
+    return {childPeakMB(full), childPeakMB(empty.bare())};
+}
+
+Sample memoryFreshRound(int files)
+{
     Folder full;
     createFiles(full.native(), files, 0);
-    return {childPeakMB(full.bare()), childPeakMB(empty.bare())};
+    return memoryRound(full.bare());
 }
 
 // ---------------------------------------------------------------- start-up
@@ -417,11 +451,13 @@ std::vector<Figure> figures()
 {
     return {
         {"batch-add-10k", 1.5, 5, [] { return batchRound({10000, Mode::Add, false}); }},
-        {"batch-add-100k", 2.0, 3, [] { return batchRound({100000, Mode::Add, false}); }},
+        {"batch-add-100k", 1.5, 3, [] { return batchRound({100000, Mode::Add, false}); }},
         {"batch-change-10k", 1.5, 5, [] { return batchRound({10000, Mode::Change, false}); }},
-        {"batch-preview-10k", 3.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
-        {"open-folder-100k", 2.0, 3, [] { return openFolderRound(100000); }},
-        {"memory-100k", 60.0, 3, [] { return memoryRound(100000); }, true},
+        {"batch-preview-10k", 2.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
+        {"open-folder-100k", 1.5, 3, [] { return openFreshFolderRound(100000); }},
+        {"open-folder-1m", 2.0, 3, [] { return openFolderRound(millionFiles(), millionFiles()); }},
+        {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
+        {"memory-1m", 150.0, 3, [] { return memoryRound(millionFiles().big()); }, true},
         {"startup", 1.5, 7, [] { return startupRound(); }},
     };
 }
