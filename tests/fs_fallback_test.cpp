@@ -5,26 +5,17 @@
 // checked from outside.
 #include "fs/failure.h"
 #include "fs/fs.h"
+#include "tests/safety/raw_files.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include <cerrno>
 #include <cstddef>
-#include <cstring>
-#include <filesystem>
-#include <map>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,59 +121,28 @@ using Contents = std::map<QByteArray, QByteArray>;
 
 class FallbackTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const Outcome trial = renameRefusing({}, path("missing"), path("new"));
+        if (!trial.filtered)
+            GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
+    }
 
     QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
     QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
 
-    void writeFile(const char *name, const QByteArray &content)
-    {
-        const int fd = ::open(raw(name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        ASSERT_GE(fd, 0) << name;
-        ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-        ::close(fd);
-    }
-
-    // Every entry of the folder with its content; a folder or link by kind.
-    Contents contents() const
-    {
-        Contents found;
-        DIR *folder = opendir(QFile::encodeName(dir.path()).constData());
-        while (const dirent *entry = folder ? readdir(folder) : nullptr) {
-            const QByteArray name(entry->d_name);
-            if (name == "." || name == "..")
-                continue;
-            const QByteArray full = QFile::encodeName(dir.path()) + '/' + name;
-            struct stat st {};
-            lstat(full.constData(), &st);
-            if (!S_ISREG(st.st_mode)) {
-                found[name] = S_ISDIR(st.st_mode) ? "<folder>" : "<link>";
-                continue;
-            }
-            QFile file(QFile::decodeName(full));
-            found[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
-        }
-        if (folder)
-            closedir(folder);
-        return found;
-    }
+    void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
+    Contents contents() const { return test::rawContents(QFile::encodeName(dir.path())); }
 
     // Renames old.txt to new.txt in a child that refuses the calls.
     QString renameOld(const std::vector<Refusal> &refusals)
     {
-        const Outcome outcome = renameRefusing(refusals, path("old.txt"), path("new.txt"));
-        if (!outcome.filtered)
-            skipReason = outcome.text.toStdString();
-        return outcome.text;
+        return renameRefusing(refusals, path("old.txt"), path("new.txt")).text;
     }
 
     QTemporaryDir dir;
-    std::string skipReason;
 };
-
-#define SKIP_IF_UNFILTERED()                                                                                          \
-    if (!skipReason.empty())                                                                                          \
-    GTEST_SKIP() << "cannot refuse system calls here: " << skipReason
 
 // ---- volumes that refuse the flag: how each one renames
 
@@ -210,7 +170,6 @@ TEST_P(FallbackVolume, RenamesLeavingNothingBehind)
     writeFile("old.txt", "old bytes");
     writeFile("other.txt", "other bytes");
     EXPECT_EQ(renameOld(GetParam().refusals), QStringLiteral("renamed"));
-    SKIP_IF_UNFILTERED();
     EXPECT_EQ(contents(), (Contents{{"new.txt", "old bytes"}, {"other.txt", "other bytes"}}));
 }
 
@@ -219,7 +178,6 @@ TEST_P(FallbackVolume, MovesALinkNotItsTarget)
     writeFile("target.txt", "target bytes");
     ASSERT_EQ(symlink("target.txt", raw("old.txt").constData()), 0);
     EXPECT_EQ(renameOld(GetParam().refusals), QStringLiteral("renamed"));
-    SKIP_IF_UNFILTERED();
     EXPECT_EQ(contents(), (Contents{{"new.txt", "<link>"}, {"target.txt", "target bytes"}}));
     char target[64] = {};
     EXPECT_GT(readlink(raw("new.txt").constData(), target, sizeof target - 1), 0);
@@ -245,8 +203,7 @@ TEST_P(FallbackVolume, NeverReplacesWhatHoldsTheNewName)
         make(raw("new.txt"));
         const Contents before = contents();
         EXPECT_EQ(renameOld(GetParam().refusals), systemText(EEXIST));
-        SKIP_IF_UNFILTERED();
-        EXPECT_EQ(contents(), before);
+            EXPECT_EQ(contents(), before);
         std::error_code ignored;
         std::filesystem::remove_all(raw("new.txt").toStdString(), ignored);
         std::filesystem::remove_all(raw("old.txt").toStdString(), ignored);
@@ -256,7 +213,6 @@ TEST_P(FallbackVolume, NeverReplacesWhatHoldsTheNewName)
 TEST_P(FallbackVolume, AMissingFileFailsAndCreatesNothing)
 {
     EXPECT_EQ(renameOld(GetParam().refusals), systemText(ENOENT));
-    SKIP_IF_UNFILTERED();
     EXPECT_EQ(contents(), Contents{});
 }
 
@@ -286,7 +242,6 @@ TEST_P(FallbackFailure, SaysWhatHappened)
     QString text = c.text;
     text.replace(QStringLiteral("%1"), path("old.txt")).replace(QStringLiteral("%2"), path("new.txt"));
     EXPECT_EQ(renameOld(c.refusals), text);
-    SKIP_IF_UNFILTERED();
     EXPECT_EQ(contents(), c.after);
 }
 

@@ -147,6 +147,9 @@ private:
         return run(mkfs, arguments);
     }
 
+    // The image through a loop device that goes with the mount.
+    bool mountLoop() { return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}); }
+
     void mountVolume(VolumeKind kind)
     {
         const QString &at = m_mountPoint;
@@ -157,13 +160,11 @@ private:
                 m_reason = QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
             return;
         case VolumeKind::Ext4:
-            m_mounted = makeImage(64, QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F")})
-                && run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, at});
+            m_mounted = makeImage(64, QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F")}) && mountLoop();
             return;
         case VolumeKind::Xfs:
             // mkfs.xfs makes nothing smaller than 300 MB; the image is sparse.
-            m_mounted = makeImage(320, QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f")})
-                && run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, at});
+            m_mounted = makeImage(320, QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f")}) && mountLoop();
             return;
         case VolumeKind::Ntfs:
             m_mounted = makeImage(64, QStringLiteral("mkntfs"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-f")})
