@@ -317,12 +317,15 @@ bool lstatBoth(const QByteArray &from, const QByteArray &to, struct stat &oldSta
     return lstat(from.constData(), &oldStat) == 0 && lstat(to.constData(), &newStat) == 0;
 }
 
-// The system's text for error, and that the rename stopped half-way.
+// The system's text for error, followed by what the rename has left behind.
+Failure failureLeaving(int error, const QString &whatIsLeft)
+{
+    return Failure(Failure::fromErrno(error).text() + QStringLiteral(". ") + whatIsLeft, error);
+}
+
 Failure bothNamesLeft(int error, const QString &oldPath, const QString &newPath)
 {
-    return Failure(Failure::fromErrno(error).text()
-                       + QStringLiteral(". The file now has both names: %1 and %2.").arg(oldPath, newPath),
-                   error);
+    return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(oldPath, newPath));
 }
 
 // The hard-link way: the new name is a link to the file, and the old name
@@ -336,8 +339,9 @@ bool movedByLink(const QByteArray &from, const QByteArray &to, const QString &ol
     if (!lstatBoth(from, to, oldStat, newStat))
         throw bothNamesLeft(errno, oldPath, newPath);
     if (!sameEntry(oldStat, newStat)) {
-        // Either the volume hides that they are one file, or someone else
-        // changed a name meanwhile: then nothing is removed.
+        // Either the volume numbers each name on its own, or someone else
+        // changed a name meanwhile: the new name is taken back only while
+        // it still looks like the file.
         if (!lookAlike(oldStat, newStat))
             throw bothNamesLeft(EEXIST, oldPath, newPath);
         if (unlink(to.constData()) != 0)
@@ -382,10 +386,8 @@ void renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
     const int error = errno;
     const bool left = isReservation(to, reserved) && unlink(to.constData()) != 0;
     ::close(reserved);
-    if (left) {
-        throw Failure(Failure::fromErrno(error).text() + QStringLiteral(". An empty file is left at %1.").arg(newPath),
-                      error);
-    }
+    if (left)
+        throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(newPath));
     throw Failure::fromErrno(error);
 }
 
