@@ -51,25 +51,6 @@ protected:
         start(files);
     }
 
-    void go(const char *mode, const char *prefix)
-    {
-        const QLatin1String name(mode);
-        c().txtDigits->setText(QStringLiteral("3"));
-        QRadioButton *option = name == QLatin1String("add") ? c().optAdd
-            : name == QLatin1String("change")               ? c().optChange
-                                                            : c().optSub;
-        option->setChecked(true);
-        c().txtChange->setText(QString::fromUtf8(prefix));
-        c().cmdGoChange->click();
-    }
-
-    void select(const QString &name)
-    {
-        const int row = static_cast<int>(listed().indexOf(name));
-        ASSERT_GE(row, 0) << name.toStdString();
-        c().File1->setListIndex(row);
-    }
-
     std::unique_ptr<Volume> volume;
 };
 
