@@ -5,7 +5,7 @@
 // checked from outside.
 #include "fs/failure.h"
 #include "fs/fs.h"
-#include "tests/safety/raw_files.h"
+#include "tests/support/raw_files.h"
 
 #include <QTemporaryDir>
 
