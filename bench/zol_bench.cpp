@@ -15,6 +15,7 @@
 
 #include "platform/qt_host.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/volume.h"
 #include "ui/frmzol.h"
 
 #include <QApplication>
@@ -47,15 +48,15 @@ using namespace zol;
 
 // ---------------------------------------------------------------- folders
 
-// A fresh folder in the temporary folder (TMPDIR), removed with everything in
-// it when it goes.
+// A fresh folder under parent (the temporary folder, TMPDIR, unless told),
+// removed with everything in it when it goes.
 class Folder {
 public:
-    Folder()
-        : m_temp(QDir::tempPath() + QStringLiteral("/zol-bench-XXXXXX"))
+    explicit Folder(const QString &parent = QDir::tempPath())
+        : m_temp(parent + QStringLiteral("/zol-bench-XXXXXX"))
     {
         if (!m_temp.isValid()) {
-            std::fprintf(stderr, "zol_bench: cannot create a folder in %s\n", qPrintable(QDir::tempPath()));
+            std::fprintf(stderr, "zol_bench: cannot create a folder in %s\n", qPrintable(parent));
             std::exit(2);
         }
     }
@@ -172,6 +173,7 @@ public:
 struct Sample {
     double zol = 0;      // ms, or MB for the memory figure
     double baseline = 0;
+    QString skipped;     // why the figure cannot be measured on this machine
 };
 
 struct Figure {
@@ -200,12 +202,14 @@ struct BatchJob {
     int files;
     Mode mode;
     bool preview;
+    QString parent = QDir::tempPath(); // where the folders are made
+    bool linkFallback = false; // the volume takes hard links, not the no-replace flag
 };
 
 // One batch in the window: from the press of Go! to its end.
 double zolBatch(const BatchJob &job)
 {
-    Folder folder;
+    Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
     if (job.mode == Mode::Add) {
@@ -232,10 +236,12 @@ double zolBatch(const BatchJob &job)
 }
 
 // The same renames as a plain loop: read and sort the names, and for each one
-// probe the lower-cased new name and rename without replacing.
+// probe the lower-cased new name and rename without replacing: with the
+// no-replace flag, or on a volume without it by a hard link and the removal
+// of the old name.
 double plainBatch(const BatchJob &job)
 {
-    Folder folder;
+    Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     const std::string base = folder.native();
 
@@ -268,7 +274,11 @@ double plainBatch(const BatchJob &job)
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0)
             fail("the new name is taken: " + wanted);
-        if (::renameat2(AT_FDCWD, (base + name).c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+        const std::string source = base + name;
+        const bool renamed = job.linkFallback
+            ? ::link(source.c_str(), target.c_str()) == 0 && ::unlink(source.c_str()) == 0
+            : ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+        if (!renamed)
             fail("cannot rename " + name);
     }
     return elapsedMs(timer);
@@ -276,7 +286,18 @@ double plainBatch(const BatchJob &job)
 
 Sample batchRound(const BatchJob &job)
 {
-    return {zolBatch(job), plainBatch(job)};
+    return {zolBatch(job), plainBatch(job), {}};
+}
+
+// The batch on a FUSE pass-through (bindfs), which refuses the no-replace
+// flag and takes hard links, as NTFS through ntfs-3g does.
+Sample fuseBatchRound(int files)
+{
+    Folder work;
+    const test::Volume volume(test::VolumeKind::Bindfs, work.bare());
+    if (!volume.mounted())
+        return {0, 0, QStringLiteral("bindfs cannot be mounted: ") + volume.reason()};
+    return batchRound({files, Mode::Add, false, volume.path(), true});
 }
 
 // Opening a folder in the folder list until the count shows every file.
@@ -392,7 +413,7 @@ double childPeakMB(const QString &folder)
 Sample memoryRound(const QString &full)
 {
     Folder empty;
-    return {childPeakMB(full), childPeakMB(empty.bare())};
+    return {childPeakMB(full), childPeakMB(empty.bare()), {}};
 }
 
 Sample memoryFreshRound(int files)
@@ -452,6 +473,7 @@ std::vector<Figure> figures()
     return {
         {"batch-add-10k", 1.5, 5, [] { return batchRound({10000, Mode::Add, false}); }},
         {"batch-add-100k", 1.5, 3, [] { return batchRound({100000, Mode::Add, false}); }},
+        {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
         {"batch-change-10k", 1.5, 5, [] { return batchRound({10000, Mode::Change, false}); }},
         {"batch-preview-10k", 2.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
         {"open-folder-100k", 1.5, 3, [] { return openFreshFolderRound(100000); }},
@@ -489,11 +511,17 @@ int main(int argc, char *argv[])
         std::vector<double> baselineValues;
         std::vector<double> ratios;
         const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
-        for (int round = 0; round < rounds; ++round) {
+        QString skipped;
+        for (int round = 0; round < rounds && skipped.isEmpty(); ++round) {
             const Sample sample = figure.round();
+            skipped = sample.skipped;
             zolValues.push_back(sample.zol);
             baselineValues.push_back(sample.baseline);
             ratios.push_back(figure.isMemory ? sample.zol - sample.baseline : sample.zol / sample.baseline);
+        }
+        if (!skipped.isEmpty()) {
+            std::printf("%s: skipped, %s\n", figure.name, qPrintable(skipped));
+            continue;
         }
         const double result = median(ratios);
         if (figure.isMemory) {

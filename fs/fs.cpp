@@ -286,6 +286,113 @@ QString LiteralProbe(const QString &path)
     return probeName(path, split.name);
 }
 
+namespace {
+
+// The answers of link() that mean the volume has no hard links at all. EPERM
+// is link(2)'s own ("the filesystem does not support the creation of hard
+// links"; FAT through fusefat and exFAT through exfat-fuse answer it), ENOSYS
+// comes from a FUSE volume that does not implement the call, and EOPNOTSUPP
+// from volumes that refuse the operation as such.
+bool hasNoHardLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+bool sameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What two names of one file show alike even where the volume gives each name
+// a number of its own (sshfs): a hard link changes none of these, and they do
+// not depend on how fresh the cached attributes of either name are.
+bool lookAlike(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_mode == b.st_mode && a.st_uid == b.st_uid && a.st_gid == b.st_gid
+        && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool lstatBoth(const QByteArray &from, const QByteArray &to, struct stat &oldStat, struct stat &newStat)
+{
+    return lstat(from.constData(), &oldStat) == 0 && lstat(to.constData(), &newStat) == 0;
+}
+
+// The system's text for error, followed by what the rename has left behind.
+Failure failureLeaving(int error, const QString &whatIsLeft)
+{
+    return Failure(Failure::fromErrno(error).text() + QStringLiteral(". ") + whatIsLeft, error);
+}
+
+Failure bothNamesLeft(int error, const QString &oldPath, const QString &newPath)
+{
+    return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(oldPath, newPath));
+}
+
+// The hard-link way: the new name is a link to the file, and the old name
+// goes only once both are proved to be one file. Returns false when the volume
+// cannot prove it (it numbers each name on its own) and the link, still
+// looking like the file, has been taken away again.
+bool movedByLink(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath)
+{
+    struct stat oldStat {};
+    struct stat newStat {};
+    if (!lstatBoth(from, to, oldStat, newStat))
+        throw bothNamesLeft(errno, oldPath, newPath);
+    if (!sameEntry(oldStat, newStat)) {
+        // Either the volume numbers each name on its own, or someone else
+        // changed a name meanwhile: the new name is taken back only while
+        // it still looks like the file.
+        if (!lookAlike(oldStat, newStat))
+            throw bothNamesLeft(EEXIST, oldPath, newPath);
+        if (unlink(to.constData()) != 0)
+            throw bothNamesLeft(errno, oldPath, newPath);
+        return false;
+    }
+    if (unlink(from.constData()) == 0)
+        return true;
+    const int error = errno;
+    if (lstatBoth(from, to, oldStat, newStat) && sameEntry(oldStat, newStat) && unlink(to.constData()) == 0)
+        throw Failure::fromErrno(error);
+    throw bothNamesLeft(error, oldPath, newPath);
+}
+
+// True while the entry at path is the empty file held open as reserved.
+bool isReservation(const QByteArray &path, int reserved)
+{
+    struct stat held {};
+    struct stat named {};
+    return fstat(reserved, &held) == 0 && lstat(path.constData(), &named) == 0 && sameEntry(held, named)
+        && S_ISREG(named.st_mode) && named.st_size == 0;
+}
+
+// The way for volumes that take neither the flag nor hard links: creating
+// the new name exclusively claims it at once, and the old name is renamed
+// over that empty file only while it is still the one created. A crash in
+// between leaves just the empty file.
+void renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath)
+{
+    const int reserved = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (reserved < 0)
+        throw Failure::fromErrno(errno);
+    if (!isReservation(to, reserved)) {
+        // Someone else's entry by now, not ours to remove.
+        ::close(reserved);
+        throw Failure::fromErrno(EEXIST);
+    }
+    if (rename(from.constData(), to.constData()) == 0) {
+        ::close(reserved);
+        return;
+    }
+    const int error = errno;
+    const bool left = isReservation(to, reserved) && unlink(to.constData()) != 0;
+    ::close(reserved);
+    if (left)
+        throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(newPath));
+    throw Failure::fromErrno(error);
+}
+
+} // namespace
+
 void Rename(const QString &oldPath, const QString &newPath)
 {
     const QByteArray from = nativePath(oldPath);
@@ -295,23 +402,15 @@ void Rename(const QString &oldPath, const QString &newPath)
     if (errno != EINVAL)
         throw Failure::fromErrno(errno);
 
-    // Some file systems (FUSE volumes) do not take the flag. A hard link never
-    // replaces an entry either; the old name goes only once the new one is
-    // known to be the same file. link() acts on a symbolic link itself.
-    if (link(from.constData(), to.constData()) != 0)
+    // Some file systems (FUSE volumes) do not take the flag. Neither a hard
+    // link nor an exclusive create ever replaces an entry; link() and rename()
+    // act on a symbolic link itself.
+    const bool linked = link(from.constData(), to.constData()) == 0;
+    if (!linked && !hasNoHardLinks(errno))
         throw Failure::fromErrno(errno);
-    struct stat oldStat {};
-    struct stat newStat {};
-    if (lstat(from.constData(), &oldStat) != 0 || lstat(to.constData(), &newStat) != 0
-        || oldStat.st_dev != newStat.st_dev || oldStat.st_ino != newStat.st_ino) {
-        // Someone else changed the names meanwhile; touch neither of them.
-        throw Failure::fromErrno(EEXIST);
-    }
-    if (unlink(from.constData()) != 0) {
-        const int error = errno;
-        unlink(to.constData()); // the new name is our own link: take it back
-        throw Failure::fromErrno(error);
-    }
+    if (linked && movedByLink(from, to, oldPath, newPath))
+        return;
+    renameOverReservation(from, to, newPath);
 }
 
 void Delete(const QString &path)

@@ -36,7 +36,9 @@ QString LiteralProbe(const QString &path);
 
 // Renames without ever replacing an existing entry (also when the target is
 // the same name, a hidden file, a folder or a dangling link). A symbolic link
-// is moved itself, never its target.
+// is moved itself, never its target. Where a volume takes neither the
+// no-replace flag nor hard links, the new name is first created empty, so a
+// process killed right then leaves that empty file and every file whole.
 void Rename(const QString &oldPath, const QString &newPath);
 
 // Removes exactly the one entry named; the path is not a pattern.

@@ -65,7 +65,7 @@ EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
     // that does not say), which spares a stat per file on large folders when
     // the permissions are not wanted.
     if (!needMode && type != DT_LNK && type != DT_UNKNOWN)
-        return {true, DTTOIF(type)};
+        return {true, static_cast<mode_t>(DTTOIF(type))};
     struct stat st {};
     if (fstatat(dirFd, name, &st, 0) != 0)
         return {};

@@ -23,11 +23,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-static void PrintTo(const QByteArray &bytes, std::ostream *out)
-{
-    *out << '"' << bytes.toPercentEncoding(" ()./*?").toStdString() << '"';
-}
-
 namespace zol::fs {
 namespace {
 

@@ -9,6 +9,9 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-liberation2  # the faces the captions are checked at
   desktop-file-utils appstream lintian dpkg-dev   # desktop files and the Debian package
   clang libclang-rt-dev                           # sanitizer build and fuzzers
+  fuse3 dosfstools fusefat exfatprogs exfat-fuse  # the volume tests: FAT and exFAT through FUSE,
+  ntfs-3g bindfs xfsprogs e2fsprogs               # NTFS, a pass-through, loop-mounted images,
+  sshfs openssh-server openssh-client             # and a share through an sshd of the test's own
 )
 
 missing=()

@@ -1,9 +1,12 @@
 // A batch killed at any moment leaves every file whole, under its old name or
-// under exactly the name the batch gives it, and nothing else in the folder.
+// under exactly the name the batch gives it, and nothing else in the folder;
+// on a volume without the no-replace flag and hard links (FAT), at most one
+// more entry: the empty file that reserves the name of the file in flight.
 #include "fs/folder.h"
 #include "names/names.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/volume.h"
 
 #include <QTemporaryDir>
 
@@ -22,7 +25,6 @@ extern char **environ;
 namespace zol::test {
 namespace {
 
-constexpr int kFiles = 2000;
 constexpr int kDigits = 5;
 const QString kPrefix = QStringLiteral("Shot_");
 
@@ -36,7 +38,7 @@ struct Original {
 
 // Names of several shapes: upper-case extensions, no dot, several dots, and
 // names the batch itself will want, so some files get the numbered names.
-QString nameFor(int i, std::mt19937 &random)
+QString nameFor(int i, int files, std::mt19937 &random)
 {
     switch (random() % 5) {
     case 0:
@@ -48,16 +50,16 @@ QString nameFor(int i, std::mt19937 &random)
     case 3:
         return QStringLiteral("backup.%1.tar.GZ").arg(i);
     default:
-        return QStringLiteral("shot_%1.jpg").arg(i % kFiles + 1, kDigits, 10, QLatin1Char('0'));
+        return QStringLiteral("shot_%1.jpg").arg(i % files + 1, kDigits, 10, QLatin1Char('0'));
     }
 }
 
-std::vector<Original> makeOriginals(std::mt19937 &random)
+std::vector<Original> makeOriginals(int count, std::mt19937 &random)
 {
     std::vector<Original> files;
     std::set<QString> taken;
-    for (int i = 0; files.size() < std::size_t(kFiles); ++i) {
-        const QString name = nameFor(i, random);
+    for (int i = 0; files.size() < std::size_t(count); ++i) {
+        const QString name = nameFor(i, count, random);
         if (!taken.insert(name).second)
             continue;
         QByteArray content = "file " + QByteArray::number(i) + '\n';
@@ -131,39 +133,45 @@ void awaitProgress(int progress, long count)
     }
 }
 
-class CrashedBatch : public testing::TestWithParam<unsigned> {};
+// How a volume is crashed on: how many files, how long one file's rename may
+// take there (the test's kill falls anywhere within it), and whether an empty
+// reservation may be left at the batch name of a file still under its old name.
+struct CrashVolume {
+    int files;
+    int microsecondsPerFile;
+    bool reservations;
+};
 
-TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
+// Kills a batch over files in folder (the program's folder, ending in "/")
+// and checks what is left.
+void crashBatch(const QString &folder, unsigned seed, const CrashVolume &volume)
 {
-    const unsigned seed = GetParam();
     std::mt19937 random(seed);
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    const QByteArray folder = nativeOf(temp.path());
-
-    std::vector<Original> files = makeOriginals(random);
+    const QByteArray raw = nativeOf(folder);
+    const int count = volume.files;
+    std::vector<Original> files = makeOriginals(count, random);
     planBatch(files);
     for (const Original &file : files)
-        writeRaw(folder + '/' + nativeOf(file.name), file.content);
+        writeRaw(raw + nativeOf(file.name), file.content);
 
     // Even seeds: the driver kills itself right after its N-th file. Odd
     // seeds: the test kills it at a moment of its own, somewhere after the
     // N-th file has been reported.
     const bool selfKill = seed % 2 == 0;
-    const long n = long(random() % kFiles) + (selfKill ? 1 : 0);
-    const auto extraWait = std::chrono::microseconds(random() % 3000);
+    const long n = long(random() % count) + (selfKill ? 1 : 0);
+    const auto extraWait = std::chrono::microseconds(random() % volume.microsecondsPerFile);
     SCOPED_TRACE(testing::Message() << "seed " << seed << (selfKill ? ": kills itself after file " : ": killed after file ")
                                     << n << " + " << extraWait.count() << " us");
 
     int progress = -1;
-    const pid_t child = startDriver(temp.path() + QLatin1Char('/'), selfKill ? n : 0, &progress);
+    const pid_t child = startDriver(folder, selfKill ? n : 0, &progress);
     ASSERT_GT(child, 0);
     if (!selfKill) {
         awaitProgress(progress, n);
         std::this_thread::sleep_for(extraWait);
         kill(child, SIGKILL);
     }
-    awaitProgress(progress, kFiles + 1); // to the end of the pipe: the driver is gone
+    awaitProgress(progress, count + 1); // to the end of the pipe: the driver is gone
     close(progress);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -175,15 +183,20 @@ TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
         }
     }
 
-    // Each content exactly once, each under its old or its batch name, nothing else.
+    // Each content exactly once, each under its old or its batch name.
     std::map<QByteArray, const Original *> byContent;
     for (const Original &file : files)
         byContent[file.content] = &file;
-    const std::map<QByteArray, QByteArray> after = rawContents(folder);
-    EXPECT_EQ(after.size(), files.size());
+    const std::map<QByteArray, QByteArray> after = rawContents(raw);
     std::set<const Original *> seen;
+    std::vector<QString> reserved;
     long renamed = 0;
     for (const auto &[name, content] : after) {
+        const QString shown = QString::fromUtf8(name);
+        if (volume.reservations && content.isEmpty()) {
+            reserved.push_back(shown);
+            continue;
+        }
         const auto found = byContent.find(content);
         if (found == byContent.end()) {
             ADD_FAILURE() << "unknown entry " << name.toStdString() << " holding " << content.left(40).toStdString();
@@ -191,21 +204,52 @@ TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
         }
         const Original &file = *found->second;
         EXPECT_TRUE(seen.insert(&file).second) << "content of " << file.name.toStdString() << " twice";
-        const QString shown = QString::fromUtf8(name);
         EXPECT_TRUE(shown == file.name || shown == file.batchName)
             << file.name.toStdString() << " is now " << name.toStdString() << ", the batch names it "
             << file.batchName.toStdString();
         if (shown == file.batchName)
             ++renamed;
     }
-    RecordProperty("renamed", int(renamed));
     EXPECT_EQ(seen.size(), files.size()) << "files were lost";
+    EXPECT_LE(reserved.size(), 1u) << "more than one empty file";
+    for (const QString &name : reserved) {
+        const auto inFlight = std::find_if(files.begin(), files.end(), [&](const Original &file) {
+            return file.batchName == name && after.count(nativeOf(file.name));
+        });
+        EXPECT_NE(inFlight, files.end()) << "the empty file " << name.toStdString() << " reserves no file in flight";
+    }
+    testing::Test::RecordProperty("renamed", int(renamed));
+    testing::Test::RecordProperty("reserved", int(reserved.size()));
     if (selfKill) {
         EXPECT_EQ(renamed, n);
     }
 }
 
+class CrashedBatch : public testing::TestWithParam<unsigned> {};
+
+TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    crashBatch(temp.path() + QLatin1Char('/'), GetParam(), {2000, 3000, false});
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatch, testing::Range(1u, 31u));
+
+// FAT through FUSE is slow with many files in one folder: fewer files, fewer seeds.
+class CrashedBatchOnFat : public testing::TestWithParam<unsigned> {};
+
+TEST_P(CrashedBatchOnFat, LeavesEveryFileWholeAndAtMostOneReservation)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const Volume volume(VolumeKind::Fat, temp.path());
+    if (!volume.mounted())
+        GTEST_SKIP() << "FAT cannot be mounted here: " << volume.reason().toStdString();
+    crashBatch(volume.path() + QLatin1Char('/'), GetParam(), {200, 100000, true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatchOnFat, testing::Range(1u, 7u));
 
 } // namespace
 } // namespace zol::test

@@ -22,17 +22,6 @@ protected:
 
     QByteArray raw() const { return nativeOf(temp.path()); }
 
-    using WindowTest::go;
-
-    // A batch named as the case tables name it: "add", "change" (3 digits) or "sub".
-    void go(const char *mode, const char *prefix)
-    {
-        const QLatin1String name(mode);
-        c().txtDigits->setText(QStringLiteral("3"));
-        go(name == QLatin1String("add") ? c().optAdd : name == QLatin1String("change") ? c().optChange : c().optSub,
-           QString::fromUtf8(prefix));
-    }
-
     QString messages() const { return host.messages.join(QLatin1Char('|')); }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <ostream>
@@ -19,4 +20,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
             *out << QString(c).toStdString();
     }
     *out << (text.size() > kShown ? "...\"" : "\"");
+}
+
+// Names and contents as bytes, those that are not printable escaped.
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << '"' << bytes.toPercentEncoding(" ()./*?<>").toStdString() << '"';
 }

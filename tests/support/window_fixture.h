@@ -68,6 +68,15 @@ protected:
         c().cmdGoChange->click();
     }
 
+    // A batch named as the case tables name it: "add", "change" (3 digits) or "sub".
+    void go(const char *mode, const char *prefix)
+    {
+        const QLatin1String name(mode);
+        c().txtDigits->setText(QStringLiteral("3"));
+        go(name == QLatin1String("add") ? c().optAdd : name == QLatin1String("change") ? c().optChange : c().optSub,
+           QString::fromUtf8(prefix));
+    }
+
     void select(const QString &name)
     {
         const int row = static_cast<int>(listed().indexOf(name));

@@ -1,0 +1,271 @@
+// The ways Rename takes on volumes that refuse the no-replace flag, hard links
+// or both. Each case runs Rename in a child process whose system calls answer
+// as such a volume does (a seccomp filter returns the volume's error), so the
+// fallbacks and their failures run on any file system, and the folder is then
+// checked from outside.
+#include "fs/failure.h"
+#include "fs/fs.h"
+#include "tests/support/raw_files.h"
+
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <vector>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zol::fs {
+namespace {
+
+// One system call that answers error instead of running; with an argument
+// index, only when that argument equals value.
+struct Refusal {
+    long call;
+    int error;
+    int argument = -1;
+    unsigned value = 0;
+};
+
+// The no-replace flag, as a FUSE volume refuses it.
+const Refusal kNoFlag{SYS_renameat2, EINVAL, 4, RENAME_NOREPLACE};
+// lstat is newfstatat with AT_SYMLINK_NOFOLLOW; stat and fstat stay.
+const Refusal kNoLstat{SYS_newfstatat, EACCES, 3, AT_SYMLINK_NOFOLLOW};
+
+bool installFilter(const std::vector<Refusal> &refusals)
+{
+#if defined(__x86_64__)
+    constexpr auto kNumber = offsetof(seccomp_data, nr);
+    constexpr auto kArch = offsetof(seccomp_data, arch);
+    std::vector<sock_filter> program{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArch),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    for (const Refusal &refusal : refusals) {
+        const bool checksArgument = refusal.argument >= 0;
+        const unsigned char skip = checksArgument ? 3 : 1;
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(refusal.call), 0, skip));
+        if (checksArgument) {
+            // The low half of the argument, on this little-endian machine.
+            const auto argument = unsigned(offsetof(seccomp_data, args) + sizeof(__u64) * unsigned(refusal.argument));
+            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument));
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, refusal.value, 0, 1));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | unsigned(refusal.error)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#else
+    (void)refusals;
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+// What Rename did in the child: "renamed", the failure's text, or why the
+// child could not refuse the calls.
+struct Outcome {
+    bool filtered = false;
+    QString text;
+};
+
+Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from, const QString &to)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {false, QString::fromLocal8Bit(std::strerror(errno))};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        QByteArray report;
+        if (!installFilter(refusals)) {
+            report = "0" + QByteArray(std::strerror(errno));
+        } else {
+            try {
+                Rename(from, to);
+                report = "1renamed";
+            } catch (const Failure &failure) {
+                report = "1" + failure.text().toUtf8();
+            }
+        }
+        const bool written = write(pipeFds[1], report.constData(), size_t(report.size())) == report.size();
+        _exit(written ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    QByteArray report;
+    char buffer[512];
+    for (ssize_t count; (count = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, count);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (report.isEmpty())
+        return {false, QStringLiteral("the child ended with status %1").arg(status)};
+    return {report.startsWith('1'), QString::fromUtf8(report.mid(1))};
+}
+
+QString systemText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+using Contents = std::map<QByteArray, QByteArray>;
+
+class FallbackTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const Outcome trial = renameRefusing({}, path("missing"), path("new"));
+        if (!trial.filtered)
+            GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
+    }
+
+    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
+
+    void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
+    Contents contents() const { return test::rawContents(QFile::encodeName(dir.path())); }
+
+    // Renames old.txt to new.txt in a child that refuses the calls.
+    QString renameOld(const std::vector<Refusal> &refusals)
+    {
+        return renameRefusing(refusals, path("old.txt"), path("new.txt")).text;
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---- volumes that refuse the flag: how each one renames
+
+struct VolumeCase {
+    const char *name;
+    std::vector<Refusal> refusals;
+};
+
+void PrintTo(const VolumeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const VolumeCase kVolumes[] = {
+    {"HardLinks", {kNoFlag}},
+    {"NoLinksEPERM", {kNoFlag, {SYS_link, EPERM}}},
+    {"NoLinksEOPNOTSUPP", {kNoFlag, {SYS_link, EOPNOTSUPP}}},
+    {"NoLinksENOSYS", {kNoFlag, {SYS_link, ENOSYS}}},
+};
+
+class FallbackVolume : public FallbackTest, public testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(FallbackVolume, RenamesLeavingNothingBehind)
+{
+    writeFile("old.txt", "old bytes");
+    writeFile("other.txt", "other bytes");
+    EXPECT_EQ(renameOld(GetParam().refusals), QStringLiteral("renamed"));
+    EXPECT_EQ(contents(), (Contents{{"new.txt", "old bytes"}, {"other.txt", "other bytes"}}));
+}
+
+TEST_P(FallbackVolume, MovesALinkNotItsTarget)
+{
+    writeFile("target.txt", "target bytes");
+    ASSERT_EQ(symlink("target.txt", raw("old.txt").constData()), 0);
+    EXPECT_EQ(renameOld(GetParam().refusals), QStringLiteral("renamed"));
+    EXPECT_EQ(contents(), (Contents{{"new.txt", "<link>"}, {"target.txt", "target bytes"}}));
+    char target[64] = {};
+    EXPECT_GT(readlink(raw("new.txt").constData(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "target.txt");
+}
+
+// Whatever holds the new name stays, and so does the old file.
+TEST_P(FallbackVolume, NeverReplacesWhatHoldsTheNewName)
+{
+    const std::vector<std::pair<const char *, void (*)(const QByteArray &)>> holders{
+        {"file", [](const QByteArray &at) {
+             const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+             ASSERT_EQ(::write(fd, "taken", 5), 5);
+             ::close(fd);
+         }},
+        {"empty file", [](const QByteArray &at) { ::close(::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)); }},
+        {"folder", [](const QByteArray &at) { ASSERT_EQ(mkdir(at.constData(), 0755), 0); }},
+        {"dangling link", [](const QByteArray &at) { ASSERT_EQ(symlink("nowhere", at.constData()), 0); }},
+    };
+    for (const auto &[what, make] : holders) {
+        SCOPED_TRACE(what);
+        writeFile("old.txt", "old bytes");
+        make(raw("new.txt"));
+        const Contents before = contents();
+        EXPECT_EQ(renameOld(GetParam().refusals), systemText(EEXIST));
+            EXPECT_EQ(contents(), before);
+        std::error_code ignored;
+        std::filesystem::remove_all(raw("new.txt").toStdString(), ignored);
+        std::filesystem::remove_all(raw("old.txt").toStdString(), ignored);
+    }
+}
+
+TEST_P(FallbackVolume, AMissingFileFailsAndCreatesNothing)
+{
+    EXPECT_EQ(renameOld(GetParam().refusals), systemText(ENOENT));
+    EXPECT_EQ(contents(), Contents{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, FallbackVolume, testing::ValuesIn(kVolumes),
+    [](const testing::TestParamInfo<VolumeCase> &info) { return std::string(info.param.name); });
+
+// ---- failures on the way: each says what happened, nothing else changes
+
+struct FailureCase {
+    const char *name;
+    std::vector<Refusal> refusals;
+    QString text;     // what Rename says; %1 and %2 stand for the old and new paths
+    Contents after;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FallbackFailure : public FallbackTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FallbackFailure, SaysWhatHappened)
+{
+    const FailureCase &c = GetParam();
+    writeFile("old.txt", "old bytes");
+    QString text = c.text;
+    text.replace(QStringLiteral("%1"), path("old.txt")).replace(QStringLiteral("%2"), path("new.txt"));
+    EXPECT_EQ(renameOld(c.refusals), text);
+    EXPECT_EQ(contents(), c.after);
+}
+
+const QString kBothNames = QStringLiteral(". The file now has both names: %1 and %2.");
+const Contents kUnchanged{{"old.txt", "old bytes"}};
+const Contents kBoth{{"new.txt", "old bytes"}, {"old.txt", "old bytes"}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
+    // A link refused for another reason than missing hard links: no other way is tried.
+    FailureCase{"LinkRefusedOtherwise", {kNoFlag, {SYS_link, EACCES}}, systemText(EACCES), kUnchanged},
+    FailureCase{"TooManyLinks", {kNoFlag, {SYS_link, EMLINK}}, systemText(EMLINK), kUnchanged},
+    // The link is made but cannot be checked: it stays, and the text says so.
+    FailureCase{"CheckImpossible", {kNoFlag, kNoLstat}, systemText(EACCES) + kBothNames, kBoth},
+    // Neither the old name nor the new link can be removed.
+    FailureCase{"UnlinkRefused", {kNoFlag, {SYS_unlink, EACCES}}, systemText(EACCES) + kBothNames, kBoth},
+    // The reservation is made but the rename over it fails: it goes again.
+    FailureCase{"RenameOverReservationRefused", {kNoFlag, {SYS_link, EPERM}, {SYS_rename, EACCES}},
+                systemText(EACCES), kUnchanged},
+    FailureCase{"ReservationCannotGo", {kNoFlag, {SYS_link, EPERM}, {SYS_rename, EACCES}, {SYS_unlink, EBUSY}},
+                systemText(EACCES) + QStringLiteral(". An empty file is left at %2."),
+                {{"new.txt", ""}, {"old.txt", "old bytes"}}},
+    FailureCase{"ReservationRefused", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, EROFS}},
+                systemText(EROFS), kUnchanged}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zol::fs
