@@ -1,4 +1,5 @@
 #include "tests/support/window_fixture.h"
+#include "ui/caption_fit.h"
 
 #include <QTest>
 
@@ -55,19 +56,14 @@ const ControlRow kControls[] = {
     {"Label5", "QLabel", "frmZOL", "Files:", 2100, 120, 420, 300},
 };
 
-QString captionOf(const QWidget *widget)
+// What a control shows: its caption, or the text of a text box.
+QString shownText(const QWidget *widget)
 {
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
     if (auto *line = qobject_cast<const QLineEdit *>(widget))
         return line->text();
     if (auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
         return memo->toPlainText();
-    return {};
+    return captionOf(widget);
 }
 
 TEST_F(WindowTest, ControlsMatchTheLayoutTable)
@@ -94,7 +90,7 @@ TEST_F(WindowTest, ControlsMatchTheLayoutTable)
         EXPECT_TRUE(widget->inherits(row.kind));
         EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(row.container));
         if (row.caption) {
-            EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
+            EXPECT_EQ(shownText(widget), QString::fromUtf8(row.caption));
         }
         EXPECT_EQ(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
     }
