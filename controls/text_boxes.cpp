@@ -4,9 +4,9 @@
 #include "platform/host.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 #include <algorithm>
-#include <QTextDocument>
 
 namespace zol {
 
