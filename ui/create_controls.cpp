@@ -1,6 +1,7 @@
-#include "ui/frmzol.h"
+#include "ui/create_controls.h"
 
 #include "ui/caption_fit.h"
+#include "ui/frmzol.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -76,24 +77,65 @@ constexpr quint32 kYellow = 0x0000FFFF;
 constexpr quint32 kRed = 0x000000FF;
 constexpr quint32 kBlack = 0x00000000;
 
+constexpr int kClientWidth = 9105;
+constexpr int kClientHeight = 5445;
+
+// The icon theme's, where the program is installed; else the program's own.
+QIcon programIcon()
+{
+    QIcon own;
+    own.addFile(QStringLiteral(":/icons/zol-16.xpm"), QSize(16, 16));
+    own.addFile(QStringLiteral(":/icons/zol-32.xpm"), QSize(32, 32));
+    return QIcon::fromTheme(QStringLiteral("zol"), own);
+}
+
+// What a screen reader announces for each control. Without a name of its own
+// a control is announced by the title of the frame that holds it.
+void nameForScreenReaders(const Controls &c)
+{
+    c.Label1->setBuddy(c.txtLongFName);
+    c.Label2->setBuddy(c.lblFName);
+    c.Label5->setBuddy(c.lblFCount);
+    c.Label6->setBuddy(c.txtDigits);
+    c.VSC->setAccessibleName(c.Label6->text());
+    const std::pair<QWidget *, const char *> names[] = {
+        {c.Drive1, "Drive"},     {c.Dir1, "Folders"},       {c.File1, "Files"},
+        {c.txtChange, "Prefix"}, {c.txtFName, "New name"}, {c.txtText, "Content"},
+        {c.lblWarn, "Warning"},  {c.cmdStop, "Stop"}};
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QLatin1String(name));
+    for (QWidget *control : {static_cast<QWidget *>(c.chkSys), static_cast<QWidget *>(c.chkExt)})
+        control->setAccessibleDescription(control->toolTip());
+}
+
 } // namespace
 
-void frmZOL::createControls()
+void setUpWindow(QWidget *window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("frmZOL"));
+    window->setWindowTitle(QStringLiteral("ZOL"));
+    window->setWindowIcon(programIcon());
+    window->setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+}
+
+void createControls(QWidget *window, Controls &c)
 {
     // The layout is measured for a small, narrow sans-serif face; the
     // desktop's usual size would cut the captions. Qt narrows a face that has
     // no semi-condensed form itself.
     QFont windowFont = sansFont(8.25, false);
     windowFont.setStretch(QFont::SemiCondensed);
-    setFont(windowFont);
-    c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), this), "chkSys", 3420, 120, 1140, 225);
+    window->setFont(windowFont);
+    c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), window), "chkSys", 3420, 120, 1140, 225);
     c.chkSys->setToolTip(QStringLiteral("Show system, hidden, read-only files"));
 
-    c.txtText = place(new MemoBox(this), "txtText", 4740, 4380, 4335, 1035);
+    c.txtText = place(new MemoBox(window), "txtText", 4740, 4380, 4335, 1035);
     c.txtText->setReadOnly(true);
     setColours(c.txtText, kLightGrey, kBlack, QPalette::Base);
 
-    c.Frame3 = place(new QGroupBox(this), "Frame3", 4740, 0, 4335, 675);
+    c.Frame3 = place(new QGroupBox(window), "Frame3", 4740, 0, 4335, 675);
     c.cmdDelete = place(new QPushButton(QStringLiteral("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
     c.cmdWindow = place(new QPushButton(QStringLiteral("&Window"), c.Frame3), "cmdWindow", 1860, 180, 750, 360);
     c.cmdStop = place(new QPushButton(QStringLiteral("Sto&p"), c.Frame3), "cmdStop", 1320, 300, 900, 360);
@@ -102,7 +144,7 @@ void frmZOL::createControls()
     c.cmdQuit = place(new QPushButton(QStringLiteral("E&xit"), c.Frame3), "cmdQuit", 3420, 180, 750, 360);
     c.cmdAbout = place(new QPushButton(QStringLiteral("Ab&out"), c.Frame3), "cmdAbout", 2640, 180, 750, 360);
 
-    c.Frame2 = place(new QGroupBox(QStringLiteral("Single Rename"), this), "Frame2", 4740, 1920, 4335, 2415);
+    c.Frame2 = place(new QGroupBox(QStringLiteral("Single Rename"), window), "Frame2", 4740, 1920, 4335, 2415);
     c.chkConfirm = place(new QCheckBox(QStringLiteral("Conf&irm"), c.Frame2), "chkConfirm", 180, 300, 855, 195);
     c.chkConfirm->setChecked(true);
     c.chkExt = place(new QCheckBox(QStringLiteral("Chek &Extension"), c.Frame2), "chkExt", 2760, 300, 1440, 225);
@@ -131,7 +173,7 @@ void frmZOL::createControls()
     setBorder(c.lblFName);
     setColours(c.lblFName, kLightGrey, kBlack);
 
-    c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), this), "Frame1", 4740, 720, 4335, 1155);
+    c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), window), "Frame1", 4740, 720, 4335, 1155);
     c.VSC = place(new QScrollBar(Qt::Vertical, c.Frame1), "VSC", 3930, 300, 255, 300);
     c.VSC->setRange(1, 9);
     c.VSC->setValue(5);
@@ -153,25 +195,25 @@ void frmZOL::createControls()
     c.Label6 = place(new QLabel(QStringLiteral("Digits:"), c.Frame1), "Label6", 3060, 345, 420, 240);
     c.Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    c.File1 = place(new FileList(this), "File1", 2010, 420, 2700, 4965);
+    c.File1 = place(new FileList(window), "File1", 2010, 420, 2700, 4965);
     setColours(c.File1, kLightGrey, kBlack, QPalette::Base);
-    c.Drive1 = place(new DriveList(this), "Drive1", 0, 60, 2000, 315);
+    c.Drive1 = place(new DriveList(window), "Drive1", 0, 60, 2000, 315);
     setColours(c.Drive1, kLightGrey, kBlack, QPalette::Base);
     setColours(c.Drive1, kLightGrey, kBlack, QPalette::Button);
-    c.Dir1 = place(new DirList(this), "Dir1", 0, 420, 1995, 4815);
+    c.Dir1 = place(new DirList(window), "Dir1", 0, 420, 1995, 4815);
     setColours(c.Dir1, kLightGrey, kBlack, QPalette::Base);
-    c.lblFCount = place(new QLabel(this), "lblFCount", 2520, 60, 750, 300);
+    c.lblFCount = place(new QLabel(window), "lblFCount", 2520, 60, 750, 300);
     setBorder(c.lblFCount);
     c.lblFCount->setAlignment(Qt::AlignCenter);
     setColours(c.lblFCount, kLightGrey, kBlack);
     setBoldSans(c.lblFCount, 8.25);
-    c.Label5 = place(new QLabel(QStringLiteral("Files:"), this), "Label5", 2100, 120, 420, 300);
+    c.Label5 = place(new QLabel(QStringLiteral("Files:"), window), "Label5", 2100, 120, 420, 300);
 
-    for (QWidget *control : findChildren<QWidget *>()) {
+    for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!captionOf(control).isEmpty())
             shrinkFontToFitCaption(control);
     }
-    nameForScreenReaders();
+    nameForScreenReaders(c);
 
     // Tab order: every control that takes the focus, in the order of its tab
     // index. Labels, frames and the hidden Stop button never take it.
@@ -181,14 +223,14 @@ void frmZOL::createControls()
         c.cmdGoChange, c.chkConfirm, c.chkTxt, c.chkExt, c.txtFName, c.cmdRename, c.txtLongFName,
         c.txtText};
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+        QWidget::setTabOrder(tabOrder[i], tabOrder[i + 1]);
     // Tab enters the option group at its selected button; the arrow keys move
     // within the group.
     for (QRadioButton *option : {c.optSub, c.optAdd, c.optChange}) {
         const auto followSelection = [option](bool selected) {
             option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
         };
-        connect(option, &QRadioButton::toggled, option, followSelection);
+        QObject::connect(option, &QRadioButton::toggled, option, followSelection);
         followSelection(option->isChecked());
     }
     // The scroll bar's arrows and the boxes take the focus from the keyboard only
@@ -200,25 +242,6 @@ void frmZOL::createControls()
     // The read-only boxes take the focus so their text can be selected and copied.
     for (MemoBox *box : {c.txtLongFName, c.txtText})
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-}
-
-// What a screen reader announces for each control. Without a name of its own
-// a control is announced by the title of the frame that holds it.
-void frmZOL::nameForScreenReaders()
-{
-    c.Label1->setBuddy(c.txtLongFName);
-    c.Label2->setBuddy(c.lblFName);
-    c.Label5->setBuddy(c.lblFCount);
-    c.Label6->setBuddy(c.txtDigits);
-    c.VSC->setAccessibleName(c.Label6->text());
-    const std::pair<QWidget *, const char *> names[] = {
-        {c.Drive1, "Drive"},     {c.Dir1, "Folders"},       {c.File1, "Files"},
-        {c.txtChange, "Prefix"}, {c.txtFName, "New name"}, {c.txtText, "Content"},
-        {c.lblWarn, "Warning"},  {c.cmdStop, "Stop"}};
-    for (const auto &[control, name] : names)
-        control->setAccessibleName(QLatin1String(name));
-    for (QWidget *control : {static_cast<QWidget *>(c.chkSys), static_cast<QWidget *>(c.chkExt)})
-        control->setAccessibleDescription(control->toolTip());
 }
 
 } // namespace zol

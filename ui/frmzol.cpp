@@ -2,6 +2,7 @@
 
 #include "fs/failure.h"
 #include "fs/folder.h"
+#include "ui/create_controls.h"
 
 #include <QCloseEvent>
 
@@ -9,37 +10,21 @@ namespace zol {
 
 namespace {
 
-constexpr int kClientWidth = 9105;
-constexpr int kClientHeight = 5445;
 // Between the drive list and the lists below it.
 constexpr int kListGap = 60;
-
-// The icon theme's, where the program is installed; else the program's own.
-QIcon programIcon()
-{
-    QIcon own;
-    own.addFile(QStringLiteral(":/icons/zol-16.xpm"), QSize(16, 16));
-    own.addFile(QStringLiteral(":/icons/zol-32.xpm"), QSize(32, 32));
-    return QIcon::fromTheme(QStringLiteral("zol"), own);
-}
 
 } // namespace
 
 frmZOL::frmZOL(Host &host, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent)
     , host(host)
     , selection(c, s, host)
     , singleRename(c, s, host, selection)
     , batch(c, s, host)
 {
-    setObjectName(QStringLiteral("frmZOL"));
-    setWindowTitle(QStringLiteral("ZOL"));
-    setWindowIcon(programIcon());
-    setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
+    setUpWindow(this);
     host.setOwner(this);
-    createControls();
+    createControls(this, c);
     wireEvents();
 }
 

@@ -33,8 +33,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createControls();
-    void nameForScreenReaders();
     void wireEvents();
     // Runs work; a failure is shown in an OK box and the caller goes on. It is
     // the trap of the handlers that resume after a failing step, and it keeps

@@ -7,10 +7,15 @@
 
 namespace zol {
 
-int runProgram(QApplication &app)
+void nameProgram()
 {
     QApplication::setApplicationName(QStringLiteral("zol"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zol"));
+}
+
+int runProgram(QApplication &app)
+{
+    nameProgram();
 
     QtHost host;
     frmZOL window(host);
