@@ -1,5 +1,9 @@
-// The least a Qt Widgets program does to show a window, ending once it is shown.
+// What the toolkit needs to show zol's window: the same window and controls,
+// built by the window's own code, shown as zol shows them, with no folder read
+// and no handler wired. zol's start-up is timed against it.
 #include "bench/shown_exit.h"
+#include "ui/create_controls.h"
+#include "ui/program.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -9,8 +13,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ExitWhenShown exitWhenShown;
     app.installEventFilter(&exitWhenShown);
+    zol::nameProgram();
     QWidget window;
-    window.resize(607, 363);
+    zol::setUpWindow(&window);
+    zol::Controls c;
+    zol::createControls(&window, c);
+    // The controls as the window shows them once it has started.
+    zol::showWarning(c.lblWarn, false);
+    c.Drive1->setFocus();
     window.show();
     return app.exec();
 }

@@ -300,7 +300,24 @@ Sample fuseBatchRound(int files)
     return batchRound({files, Mode::Add, false, volume.path(), true});
 }
 
-// Opening a folder in the folder list until the count shows every file.
+// The plain way to list a folder as the window does: read the names and sort
+// them without regard to case.
+double plainSortedReadMs(const std::string &folder, int files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<QString> names;
+    for (const std::string &name : readNames(folder))
+        names.push_back(QString::fromUtf8(name));
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    const double ms = elapsedMs(timer);
+    if (names.size() != std::size_t(files))
+        fail("the plain listing missed files");
+    return ms;
+}
+
 // A program folder that holds the folder "big" of count files.
 class BigFolder {
 public:
@@ -348,17 +365,7 @@ Sample openFolderRound(const BigFolder &forZol, const BigFolder &forBaseline)
         if (w.c().lblFCount->text() != expected)
             fail("the count never showed " + expected.toStdString());
     }
-    QElapsedTimer timer;
-    timer.start();
-    std::vector<QString> names;
-    for (const std::string &name : readNames(forBaseline.big().toStdString() + '/'))
-        names.push_back(QString::fromUtf8(name));
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    sample.baseline = elapsedMs(timer);
-    if (names.size() != std::size_t(forBaseline.count()))
-        fail("the plain listing missed files");
+    sample.baseline = plainSortedReadMs(forBaseline.big().toStdString() + '/', forBaseline.count());
     return sample;
 }
 
@@ -425,6 +432,20 @@ Sample memoryFreshRound(int files)
 
 // ---------------------------------------------------------------- start-up
 
+// Where a program's runtime folder is made: in the desktop's own runtime
+// folder, else in shared memory. A desktop keeps it in memory, where Qt's lock
+// file is written without waiting for a disk; one on a disk would time the
+// disk's flush instead of the program.
+QString runtimeFolderTemplate()
+{
+    QString parent = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (parent.isEmpty() || !QFileInfo(parent).isWritable())
+        parent = QStringLiteral("/dev/shm");
+    if (!QFileInfo(parent).isDir() || !QFileInfo(parent).isWritable())
+        parent = QDir::tempPath();
+    return parent + QStringLiteral("/zol-bench-run-XXXXXX");
+}
+
 // Starts program (copied into folder, as zol opens the folder that holds it)
 // with its own runtime folder, and times it until its window is shown.
 double timeStart(const QString &program, const QString &folder)
@@ -435,7 +456,7 @@ double timeStart(const QString &program, const QString &folder)
         fail("cannot copy " + program.toStdString());
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/zol-bench-run-XXXXXX"));
+    QTemporaryDir runtime(runtimeFolderTemplate());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -454,15 +475,34 @@ double timeStart(const QString &program, const QString &folder)
     return ms;
 }
 
+// zol started in a folder of 1,000 files, against the same window and controls
+// shown without reading any folder.
 Sample startupRound()
 {
     Folder zolFolder;
     createFiles(zolFolder.native(), 1000, 0);
-    Folder bareFolder;
-    createFiles(bareFolder.native(), 1000, 0);
+    Folder baselineFolder;
+    createFiles(baselineFolder.native(), 1000, 0);
     Sample sample;
     sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), zolFolder.path());
-    sample.baseline = timeStart(QStringLiteral(ZOL_BARE_PROGRAM), bareFolder.path());
+    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), baselineFolder.path());
+    return sample;
+}
+
+// zol started in a large folder, against the controls shown and the folder
+// read and sorted plainly. Starting reads and changes nothing, so one folder,
+// made on the first round, serves every round of both sides.
+Sample largeStartupRound(int files)
+{
+    static const std::unique_ptr<Folder> folder = [files] {
+        auto made = std::make_unique<Folder>();
+        createFiles(made->native(), files, 0);
+        return made;
+    }();
+    Sample sample;
+    sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), folder->path());
+    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder->path())
+                      + plainSortedReadMs(folder->native(), files);
     return sample;
 }
 
@@ -480,7 +520,8 @@ std::vector<Figure> figures()
         {"open-folder-1m", 2.0, 3, [] { return openFolderRound(millionFiles(), millionFiles()); }},
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
         {"memory-1m", 150.0, 3, [] { return memoryRound(millionFiles().big()); }, true},
-        {"startup", 1.5, 7, [] { return startupRound(); }},
+        {"startup", 1.25, 7, [] { return startupRound(); }},
+        {"startup-100k", 1.5, 5, [] { return largeStartupRound(100000); }},
     };
 }
 
@@ -491,7 +532,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a runtime folder; a user's own is left alone.
-    QTemporaryDir runtime(QDir::tempPath() + QStringLiteral("/zol-bench-run-XXXXXX"));
+    QTemporaryDir runtime(runtimeFolderTemplate());
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
