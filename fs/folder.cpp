@@ -40,26 +40,19 @@ QString nameOf(const char *bytes, qsizetype length)
     return decodeName(QByteArray::fromRawData(bytes, length));
 }
 
-char16_t asciiLower(char byte)
-{
-    return byte >= 'A' && byte <= 'Z' ? char16_t(byte + ('a' - 'A')) : char16_t(byte);
-}
-
 // The key the order goes by: the name case-folded. Most names are plain
 // ASCII, whose folding is its lower case: those keys are the names' bytes
 // lowered, in one buffer laid out as the names are, and compare as bytes. Only
 // the other names are folded by Qt and held as texts.
 class SortKeys {
 public:
-    explicit SortKeys(const NameList &names)
+    // names' bytes are all in allBytes, one name after another.
+    SortKeys(const NameList &names, const QByteArray &allBytes)
         : m_names(names)
+        , m_start(allBytes.constData())
+        , m_lowered(allBytes.toLower())
         , m_slots(std::size_t(names.size()), kAscii)
     {
-        const qsizetype total = names.empty() ? 0 : names.bytesAt(names.size() - 1) - names.bytesAt(0)
-                + names.lengthAt(names.size() - 1) + 1;
-        m_lowered = QByteArray(names.bytesAt(0), total);
-        for (char &byte : m_lowered)
-            byte = char(asciiLower(byte));
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (isAscii(names.bytesAt(i), names.lengthAt(i)))
                 continue;
@@ -90,7 +83,7 @@ private:
     }
     std::string_view loweredAt(qsizetype i) const
     {
-        return {m_lowered.constData() + (m_names.bytesAt(i) - m_names.bytesAt(0)), std::size_t(m_names.lengthAt(i))};
+        return {m_lowered.constData() + (m_names.bytesAt(i) - m_start), std::size_t(m_names.lengthAt(i))};
     }
     qsizetype keyLength(qsizetype i) const
     {
@@ -116,7 +109,8 @@ private:
     }
 
     const NameList &m_names;
-    QByteArray m_lowered;         // every ASCII name lowered, where the names stand
+    const char *m_start;          // where the names' bytes begin
+    QByteArray m_lowered;         // the names' bytes, ASCII letters lowered, where the names stand
     std::vector<qint32> m_slots;  // kAscii, or where the folded key is held
     std::vector<QString> m_folded;
 };
@@ -141,7 +135,7 @@ void NameList::sort()
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = qsizetype(i);
     {
-        const SortKeys keys(*this);
+        const SortKeys keys(*this, m_bytes);
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.less(a, b); });
     }
     NameList sorted;
@@ -162,17 +156,19 @@ QString asFolder(const QString &path)
 
 QString ResolvedFolder(const QString &folder)
 {
-    char *resolved = realpath(encodePath(folder).constData(), nullptr);
+    const std::optional<QByteArray> path = reading::systemPath(folder);
+    char *resolved = path ? realpath(path->constData(), nullptr) : nullptr;
     if (!resolved)
         return folder;
-    const QString path = decodeName(QByteArray(resolved));
+    const QString resolvedFolder = decodeName(QByteArray(resolved));
     std::free(resolved);
-    return path;
+    return resolvedFolder;
 }
 
 qint64 LongestName(const QString &folder)
 {
-    const long longest = pathconf(encodePath(folder).constData(), _PC_NAME_MAX);
+    const std::optional<QByteArray> path = reading::systemPath(folder);
+    const long longest = path ? pathconf(path->constData(), _PC_NAME_MAX) : -1;
     return longest > 0 ? longest : NAME_MAX;
 }
 
