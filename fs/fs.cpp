@@ -271,11 +271,9 @@ SplitPath splitPath(const QString &path)
 QString ExistenceProbe(const QString &path)
 {
     const SplitPath split = splitPath(path);
-    if (split.name.isEmpty())
-        return findMatch(split.folder, QStringLiteral("*"));
     if (hasWildcard(split.name))
         return findMatch(split.folder, split.name);
-    return probeName(path, split.name);
+    return LiteralProbe(path);
 }
 
 QString LiteralProbe(const QString &path)

@@ -2,7 +2,8 @@
 
 // What the file services share when they name a path to the system and read
 // a folder: one form of a path, one way to read entries, and one rule of
-// which entries are counted files. Used inside fs/ only.
+// which entries are counted files. Used inside fs/; folder.h holds a folder
+// open through it.
 #include <QByteArray>
 #include <QString>
 
