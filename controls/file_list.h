@@ -58,7 +58,7 @@ public:
     // Opening a folder in folders raises its Change, and the handler points
     // this list at the same folder at once: this list then takes the reading
     // that folders just made instead of reading the folder a second time.
-    void shareReadingOf(const DirList *folders) { m_folders = folders; }
+    void shareReadingOf(DirList *folders) { m_folders = folders; }
 
     // While code walks the list entry by entry (a batch), highlighting and
     // scrolling to every entry would cost more than the work done for it:
@@ -82,7 +82,7 @@ private:
     QString m_path;
     fs::ListedAttributes m_listed;
     bool m_justRead = false; // by setPath(), with nothing run since
-    const DirList *m_folders = nullptr;
+    DirList *m_folders = nullptr;
     bool m_followingDelayed = false;
     QTimer m_followTimer;
 };

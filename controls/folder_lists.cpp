@@ -66,7 +66,7 @@ void DirList::setPath(const QString &folder)
     Q_EMIT Change();
 }
 
-std::shared_ptr<const fs::FolderRead> DirList::takeReading(const QString &folder) const
+std::shared_ptr<const fs::FolderRead> DirList::takeReading(const QString &folder)
 {
     if (!m_lastReading || fs::asFolder(m_lastReading->folder()) != fs::asFolder(folder))
         return nullptr;

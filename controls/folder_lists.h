@@ -26,7 +26,7 @@ public:
 
     // The reading that opening folder made, once, until events run: the
     // file list pointed at the folder just opened lists it from there.
-    std::shared_ptr<const fs::FolderRead> takeReading(const QString &folder) const;
+    std::shared_ptr<const fs::FolderRead> takeReading(const QString &folder);
 
 Q_SIGNALS:
     void Change();
@@ -42,7 +42,7 @@ private:
 
     QString m_path;
     int m_depth = 0; // rows that show the path, root included
-    mutable std::shared_ptr<const fs::FolderRead> m_lastReading;
+    std::shared_ptr<const fs::FolderRead> m_lastReading;
 };
 
 // The drive list: the mounted volumes, named by their mount points, read from
