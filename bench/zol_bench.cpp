@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -337,13 +338,16 @@ private:
     int m_count;
 };
 
-// A million files take about half a minute to make and as long to remove:
-// they are made once per run, when a figure first asks, and every figure of a
-// million files reads the same folder.
-const BigFolder &millionFiles()
+// Large folders take long to make (a million files about half a minute) and
+// as long to remove. Figures that only read one share it: it is made once per
+// run, when a figure first asks for a folder of that many files.
+const BigFolder &sharedFolder(int count)
 {
-    static const BigFolder fixture(1000000);
-    return fixture;
+    static std::map<int, std::unique_ptr<const BigFolder>> made;
+    std::unique_ptr<const BigFolder> &folder = made[count];
+    if (!folder)
+        folder = std::make_unique<const BigFolder>(count);
+    return *folder;
 }
 
 // Opens the big folder in the window until the count shows, against reading
@@ -490,19 +494,15 @@ Sample startupRound()
 }
 
 // zol started in a large folder, against the controls shown and the folder
-// read and sorted plainly. Starting reads and changes nothing, so one folder,
-// made on the first round, serves every round of both sides.
+// read and sorted plainly. Starting reads and changes nothing, so one folder
+// serves every round of both sides.
 Sample largeStartupRound(int files)
 {
-    static const std::unique_ptr<Folder> folder = [files] {
-        auto made = std::make_unique<Folder>();
-        createFiles(made->native(), files, 0);
-        return made;
-    }();
+    const QString folder = sharedFolder(files).big() + QLatin1Char('/');
     Sample sample;
-    sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), folder->path());
-    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder->path())
-                      + plainSortedReadMs(folder->native(), files);
+    sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), folder);
+    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder)
+                      + plainSortedReadMs(folder.toStdString(), files);
     return sample;
 }
 
@@ -517,9 +517,9 @@ std::vector<Figure> figures()
         {"batch-change-10k", 1.5, 5, [] { return batchRound({10000, Mode::Change, false}); }},
         {"batch-preview-10k", 2.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
         {"open-folder-100k", 1.5, 3, [] { return openFreshFolderRound(100000); }},
-        {"open-folder-1m", 2.0, 3, [] { return openFolderRound(millionFiles(), millionFiles()); }},
+        {"open-folder-1m", 2.0, 3, [] { return openFolderRound(sharedFolder(1000000), sharedFolder(1000000)); }},
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
-        {"memory-1m", 150.0, 3, [] { return memoryRound(millionFiles().big()); }, true},
+        {"memory-1m", 150.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
         {"startup", 1.25, 7, [] { return startupRound(); }},
         {"startup-100k", 1.5, 5, [] { return largeStartupRound(100000); }},
     };
