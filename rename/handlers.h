@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/form.h"
 #include "platform/host.h"
+#include "rename/state.h"
 
 namespace zol {
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "controls/form.h"
 #include "platform/host.h"
 #include "rename/batch_rename.h"
 #include "rename/file_selection.h"
 #include "rename/single_rename.h"
-#include "controls/form.h"
+#include "rename/state.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "controls/form.h"
+#include "rename/state.h"
 
 namespace zol {
 
