@@ -3,6 +3,7 @@
 #include "controls/file_list.h"
 #include "fs/folder.h"
 #include "fs/volumes.h"
+#include "names/names.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ void DirList::setPath(const QString &folder)
 
 std::shared_ptr<const fs::FolderRead> DirList::takeReading(const QString &folder)
 {
-    if (!m_lastReading || fs::asFolder(m_lastReading->folder()) != fs::asFolder(folder))
+    if (!m_lastReading || asFolder(m_lastReading->folder()) != asFolder(folder))
         return nullptr;
     return std::exchange(m_lastReading, nullptr);
 }
@@ -100,7 +101,7 @@ void DirList::fill(const QString &path, const std::vector<QString> &subfolders)
 QString DirList::folderAt(int row) const
 {
     if (row >= m_depth)
-        return fs::asFolder(m_path) + item(row)->data(Qt::UserRole).toString();
+        return asFolder(m_path) + item(row)->data(Qt::UserRole).toString();
     const QStringList parts = pathParts(m_path).mid(0, row);
     return QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
@@ -155,7 +156,7 @@ QString DriveList::driveOf(const QString &path) const
     QString best = QStringLiteral("/");
     for (int i = 0; i < count(); ++i) {
         const QString mount = itemText(i);
-        const bool holds = path == mount || path.startsWith(fs::asFolder(mount));
+        const bool holds = path == mount || path.startsWith(asFolder(mount));
         if (holds && mount.size() > best.size())
             best = mount;
     }

@@ -1,8 +1,9 @@
 #include "fs/folder.h"
 
-#include "fs/failure.h"
 #include "fs/fs.h"
 #include "fs/reading.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,14 +145,6 @@ void NameList::sort()
     for (const qsizetype i : order)
         sorted.append(bytesAt(i), lengthAt(i));
     *this = std::move(sorted);
-}
-
-QString asFolder(const QString &path)
-{
-    // An empty path names no folder; it must never come to name the root.
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
-        return path;
-    return path + QLatin1Char('/');
 }
 
 QString ResolvedFolder(const QString &folder)

@@ -71,10 +71,6 @@ NameList ListFiles(const QString &folder, ListedAttributes shown);
 std::vector<QString> ListFolders(const FolderRead &read);
 std::vector<QString> ListFolders(const QString &folder);
 
-// The path as a folder is written where names are joined to it: ending in
-// exactly the "/" it needs ("/" stays "/", an empty path stays empty).
-QString asFolder(const QString &path);
-
 // The folder as the system resolves it (links, "." and ".."); the folder as
 // given when it cannot be resolved, as a missing folder cannot.
 QString ResolvedFolder(const QString &folder);

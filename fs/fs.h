@@ -10,18 +10,6 @@
 // zol::Failure carrying the system's text for the error.
 namespace zol::fs {
 
-// Names are bytes on Linux. A name that is not valid UTF-8 still travels through
-// the program as a QString: each byte that does not decode becomes the lone
-// surrogate U+DC80 + byte, and encodePath() turns those back into the same
-// bytes, so no name is ever mangled on its way back to the system.
-QString decodeName(const QByteArray &bytes);
-QByteArray encodePath(const QString &path);
-
-// The name in lower case, its escaped bytes kept as they are:
-// QString::toLower() turns every lone surrogate into U+FFFD once anything in
-// the text changes case, which would write a mangled name.
-QString lowerName(const QString &name);
-
 // The existence probe: the bare name of the first counted file matching the
 // path, or an empty text when there is none. Counted files are neither hidden
 // (name starts with "."), nor system (not a regular file, or a dangling link),

@@ -1,7 +1,8 @@
 #include "fs/reading.h"
 
-#include "fs/failure.h"
 #include "fs/fs.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 
 #include <cerrno>
 

@@ -1,6 +1,7 @@
 #include "fs/volumes.h"
 
 #include "fs/fs.h"
+#include "names/encoding.h"
 
 #include <QFile>
 #include <QSet>

@@ -41,6 +41,14 @@ QString replaceRescanning(const QString &text, const QString &searched, const QS
 
 } // namespace
 
+QString asFolder(const QString &path)
+{
+    // An empty path names no folder; it must never come to name the root.
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
 QString BaseName(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

@@ -5,11 +5,16 @@
 #include <functional>
 #include <optional>
 
-// Name helpers: plain text operations on bare file names (no folder part).
+// Name helpers: plain text operations on file names and the folders they are
+// joined to.
 namespace zol {
 
 // The line break of the texts the handlers work with: CR LF.
 inline const QString kLineBreak = QStringLiteral("\r\n");
+
+// The path as a folder is written where names are joined to it: ending in
+// exactly the "/" it needs ("/" stays "/", an empty path stays empty).
+QString asFolder(const QString &path);
 
 // The text before the last dot; a name without a dot is its own base name.
 QString BaseName(const QString &name);

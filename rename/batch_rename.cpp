@@ -1,8 +1,9 @@
 #include "rename/batch_rename.h"
 
-#include "fs/failure.h"
 #include "fs/folder.h"
 #include "fs/fs.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 #include "names/names.h"
 #include "rename/naming.h"
 
@@ -142,12 +143,12 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
         if (const std::optional<QString> name = wanted(position, old)) {
             // The probe is asked about the name that will be written, so a
             // file system that tells letter case apart cannot hide a clash.
-            const std::optional<QString> free = UniqueName(s.CurFolder, fs::lowerName(*name), m_probe, showFailure);
+            const std::optional<QString> free = UniqueName(s.CurFolder, lowerName(*name), m_probe, showFailure);
             // Its failure has been shown; renaming onto no name would only
             // add a second, false one.
             if (!free)
                 return Outcome::Failed;
-            fs::Rename(s.CurFolder + old, s.CurFolder + fs::lowerName(*free));
+            fs::Rename(s.CurFolder + old, s.CurFolder + lowerName(*free));
         }
         host.runPendingEvents();
         if (host.programEnded())

@@ -1,8 +1,7 @@
 #include "rename/naming.h"
 
-#include "fs/failure.h"
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 #include "names/names.h"
 
 #include <algorithm>
@@ -54,7 +53,7 @@ QString changed(const QString &prefix, int width, int position, const QString &o
 
 bool sameGuardedFolder(const QString &resolvedFolder, const QString &resolvedGuard)
 {
-    return fs::lowerName(fs::asFolder(resolvedFolder)) == fs::lowerName(fs::asFolder(resolvedGuard));
+    return lowerName(asFolder(resolvedFolder)) == lowerName(asFolder(resolvedGuard));
 }
 
 } // namespace zol::naming

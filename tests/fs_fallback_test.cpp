@@ -3,8 +3,8 @@
 // as such a volume does (a seccomp filter returns the volume's error), so the
 // fallbacks and their failures run on any file system, and the folder is then
 // checked from outside.
-#include "fs/failure.h"
 #include "fs/fs.h"
+#include "names/failure.h"
 #include "tests/support/raw_files.h"
 
 #include <QTemporaryDir>

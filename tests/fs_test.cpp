@@ -1,5 +1,5 @@
-#include "fs/failure.h"
 #include "fs/fs.h"
+#include "names/failure.h"
 #include "tests/support/raw_files.h"
 
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "names/encoding.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>

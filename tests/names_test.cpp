@@ -1,7 +1,7 @@
 #include "names/names.h"
 
-#include "fs/failure.h"
 #include "fs/fs.h"
+#include "names/failure.h"
 
 #include <QFile>
 #include <QRandomGenerator>

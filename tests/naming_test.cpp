@@ -1,5 +1,5 @@
 // The batch's naming rules, one short case per edge, without a window.
-#include "fs/failure.h"
+#include "names/failure.h"
 #include "rename/naming.h"
 #include "tests/support/qt_printers.h"
 

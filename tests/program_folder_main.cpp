@@ -2,12 +2,13 @@
 // system's bytes: a test copies it into an oddly named folder and runs it.
 #include "fs/folder.h"
 #include "fs/fs.h"
+#include "names/encoding.h"
 
 #include <cstdio>
 
 int main()
 {
-    const QByteArray folder = zol::fs::encodePath(zol::fs::ProgramFolder());
+    const QByteArray folder = zol::encodePath(zol::fs::ProgramFolder());
     std::fwrite(folder.constData(), 1, static_cast<std::size_t>(folder.size()), stdout);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Nothing happens to a file the user did not choose: taking the focus, a
 // re-read or a closed message box selects nothing, the name box hands on a
 // name exactly as it stands, and a failure is told once, truly.
-#include "fs/failure.h"
 #include "fs/fs.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
@@ -239,9 +240,9 @@ TEST_F(UserChoiceTest, AnUndecodableProgramFolderIsTheFolderOpened)
     const QByteArray odd = QFile::encodeName(temp.path()) + "/bad\xff" "dir";
     ASSERT_EQ(mkdir(odd.constData(), 0755), 0);
     writeRaw(odd + "/only-here.txt", "data");
-    host.folder = fs::decodeName(odd);
+    host.folder = decodeName(odd);
     start();
-    EXPECT_EQ(s().CurFolder, fs::decodeName(odd + "/"));
+    EXPECT_EQ(s().CurFolder, decodeName(odd + "/"));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("only-here.txt")});
     removeTree(temp.path());
 }

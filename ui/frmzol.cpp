@@ -1,7 +1,8 @@
 #include "ui/frmzol.h"
 
-#include "fs/failure.h"
 #include "fs/folder.h"
+#include "names/failure.h"
+#include "names/names.h"
 #include "ui/create_controls.h"
 
 #include <QCloseEvent>
@@ -80,7 +81,7 @@ void frmZOL::Form_Load()
     }
     // Only the program's folder and opening it can fail; each failure is
     // shown and start-up goes on.
-    showingFailure([&] { s.CurFolder = fs::asFolder(host.programFolder()); });
+    showingFailure([&] { s.CurFolder = asFolder(host.programFolder()); });
     // Without the program's folder the lists open nothing: any other folder
     // would be one the user never chose.
     if (!s.CurFolder.isEmpty()) {

@@ -1,7 +1,8 @@
 #include "ui/frmzol.h"
 
-#include "fs/failure.h"
 #include "fs/folder.h"
+#include "names/failure.h"
+#include "names/names.h"
 
 namespace zol {
 
@@ -49,7 +50,7 @@ void frmZOL::Dir1_Change()
     showingFailure([&] { c.lblFName->setText(QString()); });
     showingFailure([&] { c.txtFName->setText(QString()); });
     showingFailure([&] { c.txtLongFName->setText(QString()); });
-    showingFailure([&] { s.CurFolder = fs::asFolder(c.Dir1->Path()); });
+    showingFailure([&] { s.CurFolder = asFolder(c.Dir1->Path()); });
     showingFailure([&] {
         try {
             c.File1->setPath(s.CurFolder);

@@ -2,6 +2,7 @@
 // relation the renaming relies on. The input is a name as the system hands it
 // over (any bytes), a separator byte, and names that count as taken.
 #include "fs/fs.h"
+#include "names/encoding.h"
 #include "names/names.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/raw_files.h"
@@ -78,14 +79,14 @@ void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
 // case keeps the bytes that are no UTF-8.
 void checkBytes(const QByteArray &bytes)
 {
-    const QString name = zol::fs::decodeName(bytes);
-    FUZZ_CHECK(zol::fs::encodePath(name) == bytes);
+    const QString name = zol::decodeName(bytes);
+    FUZZ_CHECK(zol::encodePath(name) == bytes);
     FUZZ_CHECK(zol::test::decodesCleanly(name) == (QString::fromUtf8(bytes).toUtf8() == bytes));
-    const QString lowered = zol::fs::lowerName(name);
+    const QString lowered = zol::lowerName(name);
     FUZZ_CHECK(zol::test::decodesCleanly(lowered) == zol::test::decodesCleanly(name));
     FUZZ_CHECK(lowered.count(kReplacement) == name.count(kReplacement));
-    FUZZ_CHECK(zol::fs::decodeName(zol::fs::encodePath(lowered)) == lowered);
-    FUZZ_CHECK(zol::fs::lowerName(lowered) == lowered);
+    FUZZ_CHECK(zol::decodeName(zol::encodePath(lowered)) == lowered);
+    FUZZ_CHECK(zol::lowerName(lowered) == lowered);
 }
 
 } // namespace
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The first NUL ends the name; what follows are taken names, one per NUL.
     QList<QByteArray> parts = input.split('\0');
     const QByteArray nameBytes = parts.takeFirst();
-    const QString name = zol::fs::decodeName(nameBytes);
+    const QString name = zol::decodeName(nameBytes);
 
     checkBytes(input);
     checkBytes(nameBytes);
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QSet<QString> taken;
     for (const QByteArray &part : parts) {
         if (!part.isEmpty()) // no file has an empty name
-            taken.insert(zol::fs::decodeName(part));
+            taken.insert(zol::decodeName(part));
     }
     if (taken.size() <= 64)
         checkUniqueName(name, taken);

@@ -4,8 +4,8 @@
 // more entry: the empty file that reserves the name of the file in flight.
 #include "fs/folder.h"
 #include "names/names.h"
-#include "tests/support/raw_files.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 
 #include <QTemporaryDir>

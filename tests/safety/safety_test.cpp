@@ -2,6 +2,7 @@
 // program taking a name or a file away, names that are not UTF-8, folders that
 // vanish, and entries that are not files. None of it may cost a file.
 #include "fs/fs.h"
+#include "names/encoding.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
@@ -146,7 +147,7 @@ TEST_F(SafetyTest, AFileWithARawNameCanBePreviewedRenamedAndDeleted)
     writeRaw(raw() + '/' + odd, "odd content");
     writeRaw(raw() + "/other.txt", "other");
     start();
-    const QString shown = fs::decodeName(odd);
+    const QString shown = decodeName(odd);
     c().chkTxt->setChecked(true);
     select(shown);
     EXPECT_EQ(c().txtText->Text(), QStringLiteral("odd content"));

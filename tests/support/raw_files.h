@@ -3,6 +3,7 @@
 // Folder helpers that work on names as bytes, so the checks see exactly what
 // is on disk, also names that are not UTF-8 (which QDir skips).
 #include "fs/fs.h"
+#include "names/encoding.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -101,7 +102,7 @@ inline void writeRaw(const QByteArray &path, const QByteArray &content)
 // back to it.
 inline bool decodesCleanly(const QString &name)
 {
-    return QString::fromUtf8(fs::encodePath(name)) == name;
+    return QString::fromUtf8(encodePath(name)) == name;
 }
 
 // QTemporaryDir cannot remove names that are not UTF-8; this can.

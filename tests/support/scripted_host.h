@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/failure.h"
+#include "names/failure.h"
 #include "platform/host.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "fs/failure.h"
+#include "names/failure.h"
 
 #include <cstring>
 

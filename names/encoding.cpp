@@ -1,0 +1,140 @@
+#include "names/encoding.h"
+
+namespace zol {
+
+namespace {
+
+// An undecodable byte b travels as the lone low surrogate U+DC00 + b; only
+// bytes from 0x80 up can be undecodable, so the escapes are U+DC80..U+DCFF.
+constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t kFirstEscape = 0xDC80;
+constexpr char16_t kLastEscape = 0xDCFF;
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at bytes[i] and its code point,
+// or 0 when the bytes there are no such sequence (overlong forms, encoded
+// surrogates and values above U+10FFFF are not).
+int decodeSequence(const QByteArray &bytes, qsizetype i, char32_t &codePoint)
+{
+    const auto byteAt = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = byteAt(i);
+    const qsizetype left = bytes.size() - i;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && isContinuation(byteAt(i + 1))) {
+        codePoint = (char32_t(lead & 0x1F) << 6) | (byteAt(i + 1) & 0x3F);
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && left >= 3) {
+        const unsigned char second = byteAt(i + 1);
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        if (second < low || second > high || !isContinuation(byteAt(i + 2)))
+            return 0;
+        codePoint = (char32_t(lead & 0x0F) << 12) | (char32_t(second & 0x3F) << 6)
+            | (byteAt(i + 2) & 0x3F);
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4 && left >= 4) {
+        const unsigned char second = byteAt(i + 1);
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high || !isContinuation(byteAt(i + 2))
+            || !isContinuation(byteAt(i + 3)))
+            return 0;
+        codePoint = (char32_t(lead & 0x07) << 18) | (char32_t(second & 0x3F) << 12)
+            | (char32_t(byteAt(i + 2) & 0x3F) << 6) | (byteAt(i + 3) & 0x3F);
+        return 4;
+    }
+    return 0;
+}
+
+bool isEscape(char16_t unit)
+{
+    return unit >= kFirstEscape && unit <= kLastEscape;
+}
+
+// The position of the first surrogate at or after from that is not half of a
+// pair (an escaped byte), or the text's size when there is none.
+qsizetype nextLoneSurrogate(const QString &text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return text.size();
+}
+
+} // namespace
+
+QString decodeName(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t codePoint = 0;
+        const int length = decodeSequence(bytes, i, codePoint);
+        if (length == 0) {
+            name.append(QChar(char16_t(kEscapeBase + static_cast<unsigned char>(bytes[i]))));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(codePoint)) {
+            name.append(QChar(QChar::highSurrogate(codePoint)));
+            name.append(QChar(QChar::lowSurrogate(codePoint)));
+        } else {
+            name.append(QChar(char16_t(codePoint)));
+        }
+        i += length;
+    }
+    return name;
+}
+
+QByteArray encodePath(const QString &path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    // Runs of whole characters go through Qt's encoder in one piece. A lone
+    // surrogate that is no escape cannot come from a name read from disk; it
+    // becomes U+FFFD rather than Qt's "?", which would be a wildcard here.
+    for (qsizetype start = 0;;) {
+        const qsizetype lone = nextLoneSurrogate(path, start);
+        bytes += QStringView(path).mid(start, lone - start).toUtf8();
+        if (lone == path.size())
+            return bytes;
+        const char16_t unit = path[lone].unicode();
+        if (isEscape(unit))
+            bytes += char(unit - kEscapeBase);
+        else
+            bytes += "\xEF\xBF\xBD";
+        start = lone + 1;
+    }
+}
+
+QString lowerName(const QString &name)
+{
+    QString lowered;
+    lowered.reserve(name.size());
+    for (qsizetype start = 0;;) {
+        const qsizetype lone = nextLoneSurrogate(name, start);
+        lowered += QStringView(name).mid(start, lone - start).toString().toLower();
+        if (lone == name.size())
+            return lowered;
+        lowered += name[lone];
+        start = lone + 1;
+    }
+}
+
+} // namespace zol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Names are bytes on Linux. A name that is not valid UTF-8 still travels through
+// the program as a QString: each byte that does not decode becomes the lone
+// surrogate U+DC80 + byte, and encodePath() turns those back into the same
+// bytes, so no name is ever mangled on its way back to the system.
+namespace zol {
+
+QString decodeName(const QByteArray &bytes);
+QByteArray encodePath(const QString &path);
+
+// The name in lower case, its escaped bytes kept as they are:
+// QString::toLower() turns every lone surrogate into U+FFFD once anything in
+// the text changes case, which would write a mangled name.
+QString lowerName(const QString &name);
+
+} // namespace zol
