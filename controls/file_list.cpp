@@ -75,13 +75,13 @@ FileList::FileList(QWidget *parent)
 
 void FileList::setPath(const QString &folder)
 {
-    std::shared_ptr<const fs::FolderRead> reading = m_folders ? m_folders->takeReading(folder) : nullptr;
-    if (!reading)
-        reading = std::make_shared<const fs::FolderRead>(folder);
-    read(*reading);
+    std::shared_ptr<const fs::FolderEntries> entries = m_folders ? m_folders->takeReading(folder) : nullptr;
+    if (!entries)
+        entries = std::make_shared<const fs::FolderEntries>(folder);
+    fillFrom(*entries);
     m_path = folder;
     // Opening a folder is followed at once by a re-read of the list; that
-    // one takes this reading rather than reading a large folder twice in a
+    // one takes these entries rather than reading a large folder twice in a
     // row. Once events have run, a re-read reads again.
     m_justRead = true;
     QMetaObject::invokeMethod(this, [this] { m_justRead = false; }, Qt::QueuedConnection);
@@ -91,12 +91,12 @@ void FileList::Refresh()
 {
     if (std::exchange(m_justRead, false))
         return;
-    read(fs::FolderRead(m_path));
+    fillFrom(fs::FolderEntries(m_path));
 }
 
-void FileList::read(const fs::FolderRead &folder)
+void FileList::fillFrom(const fs::FolderEntries &entries)
 {
-    m_model.setNames(fs::ListFiles(folder, m_listed));
+    m_model.setNames(fs::listFiles(entries, m_listed));
 }
 
 int FileList::ListIndex() const

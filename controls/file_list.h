@@ -56,8 +56,8 @@ public:
     void setListed(fs::ListedAttributes listed);
 
     // Opening a folder in folders raises its Change, and the handler points
-    // this list at the same folder at once: this list then takes the reading
-    // that folders just made instead of reading the folder a second time.
+    // this list at the same folder at once: this list then takes the entries
+    // that folders just read instead of reading the folder a second time.
     void shareReadingOf(DirList *folders) { m_folders = folders; }
 
     // While code walks the list entry by entry (a batch), highlighting and
@@ -75,7 +75,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void read(const fs::FolderRead &folder);
+    void fillFrom(const fs::FolderEntries &entries);
     void followSelected();
 
     FileNamesModel m_model;

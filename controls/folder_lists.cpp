@@ -57,26 +57,26 @@ void DirList::setPath(const QString &folder)
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    auto reading = std::make_shared<const fs::FolderRead>(path);
-    fill(path, fs::ListFolders(*reading));
-    m_lastReading = std::move(reading);
-    QMetaObject::invokeMethod(this, [this] { m_lastReading.reset(); }, Qt::QueuedConnection);
+    auto entries = std::make_shared<const fs::FolderEntries>(path);
+    fill(path, fs::listFolders(*entries));
+    m_lastEntries = std::move(entries);
+    QMetaObject::invokeMethod(this, [this] { m_lastEntries.reset(); }, Qt::QueuedConnection);
     if (path == m_path)
         return;
     m_path = path;
     Q_EMIT Change();
 }
 
-std::shared_ptr<const fs::FolderRead> DirList::takeReading(const QString &folder)
+std::shared_ptr<const fs::FolderEntries> DirList::takeReading(const QString &folder)
 {
-    if (!m_lastReading || asFolder(m_lastReading->folder()) != asFolder(folder))
+    if (!m_lastEntries || asFolder(m_lastEntries->folder()) != asFolder(folder))
         return nullptr;
-    return std::exchange(m_lastReading, nullptr);
+    return std::exchange(m_lastEntries, nullptr);
 }
 
 void DirList::Refresh()
 {
-    fill(m_path, fs::ListFolders(m_path));
+    fill(m_path, fs::listFolders(m_path));
 }
 
 void DirList::fill(const QString &path, const std::vector<QString> &subfolders)
@@ -130,7 +130,7 @@ DriveList::DriveList(QWidget *parent)
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
-    setVolumes(fs::ReadMountPoints());
+    setVolumes(fs::readMountPoints());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::Change);
 }
 

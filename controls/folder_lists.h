@@ -24,9 +24,9 @@ public:
     // Reads the open folder's subfolders again.
     void Refresh();
 
-    // The reading that opening folder made, once, until events run: the
+    // The entries that opening folder read, once, until events run: the
     // file list pointed at the folder just opened lists it from there.
-    std::shared_ptr<const fs::FolderRead> takeReading(const QString &folder);
+    std::shared_ptr<const fs::FolderEntries> takeReading(const QString &folder);
 
 Q_SIGNALS:
     void Change();
@@ -42,7 +42,7 @@ private:
 
     QString m_path;
     int m_depth = 0; // rows that show the path, root included
-    std::shared_ptr<const fs::FolderRead> m_lastReading;
+    std::shared_ptr<const fs::FolderEntries> m_lastEntries;
 };
 
 // The drive list: the mounted volumes, named by their mount points, read from

@@ -1,7 +1,7 @@
 #include "fs/folder.h"
 
 #include "fs/fs.h"
-#include "fs/reading.h"
+#include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -147,25 +147,25 @@ void NameList::sort()
     *this = std::move(sorted);
 }
 
-QString ResolvedFolder(const QString &folder)
+QString resolvedFolder(const QString &folder)
 {
-    const std::optional<QByteArray> path = reading::systemPath(folder);
+    const std::optional<QByteArray> path = sys::trySystemPath(folder);
     char *resolved = path ? realpath(path->constData(), nullptr) : nullptr;
     if (!resolved)
         return folder;
-    const QString resolvedFolder = decodeName(QByteArray(resolved));
+    const QString decoded = decodeName(QByteArray(resolved));
     std::free(resolved);
-    return resolvedFolder;
+    return decoded;
 }
 
-qint64 LongestName(const QString &folder)
+qint64 longestName(const QString &folder)
 {
-    const std::optional<QByteArray> path = reading::systemPath(folder);
+    const std::optional<QByteArray> path = sys::trySystemPath(folder);
     const long longest = path ? pathconf(path->constData(), _PC_NAME_MAX) : -1;
     return longest > 0 ? longest : NAME_MAX;
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
     // Qt's own answer is empty for a path that is not valid UTF-8.
     QByteArray path(PATH_MAX, '\0');
@@ -181,7 +181,7 @@ QString ProgramFolder()
     return decodeName(path.left(std::max<qsizetype>(slash, 1)));
 }
 
-void SortNames(std::vector<QString> &names)
+void sortNames(std::vector<QString> &names)
 {
     NameList list;
     for (const QString &name : names) {
@@ -201,13 +201,13 @@ constexpr std::size_t kEntriesWorthSharing = 4096;
 // most of the cost of listing a large folder, so on a machine with more than
 // one core a second thread asks about half of them meanwhile; both are done
 // before this returns, so the listing stays synchronous.
-std::vector<reading::EntryKind> kindsOf(int dirFd, const NameList &names, const std::vector<unsigned char> &types,
-                                        const std::vector<qsizetype> &wanted, bool needMode)
+std::vector<sys::EntryKind> kindsOf(int dirFd, const NameList &names, const std::vector<unsigned char> &types,
+                                    const std::vector<qsizetype> &wanted, bool needMode)
 {
-    std::vector<reading::EntryKind> kinds(wanted.size());
+    std::vector<sys::EntryKind> kinds(wanted.size());
     const auto ask = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            kinds[i] = reading::kindOf(dirFd, names.bytesAt(wanted[i]), types[std::size_t(wanted[i])], needMode);
+            kinds[i] = sys::kindOf(dirFd, names.bytesAt(wanted[i]), types[std::size_t(wanted[i])], needMode);
     };
     const std::size_t half = wanted.size() / 2;
     if (wanted.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
@@ -229,60 +229,66 @@ std::vector<reading::EntryKind> kindsOf(int dirFd, const NameList &names, const 
 
 } // namespace
 
-FolderRead::FolderRead(const QString &folder)
+struct FolderEntries::OpenFolder {
+    sys::DirHandle dir;
+};
+
+FolderEntries::FolderEntries(const QString &folder)
     : m_folder(folder)
-    , m_dir(reading::openFolder(folder))
+    , m_open(new OpenFolder{sys::openFolder(folder)})
 {
-    while (const dirent *entry = reading::nextEntry(m_dir.get())) {
+    while (const dirent *entry = sys::nextEntry(m_open->dir.get())) {
         m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
         m_types.push_back(entry->d_type);
     }
 }
 
-NameList ListFiles(const FolderRead &read, ListedAttributes shown)
+FolderEntries::~FolderEntries() = default;
+
+NameList listFiles(const FolderEntries &entries, ListedAttributes shown)
 {
     std::vector<qsizetype> candidates;
-    candidates.reserve(std::size_t(read.m_names.size()));
-    for (qsizetype i = 0; i < read.m_names.size(); ++i) {
-        if (shown.hidden || !reading::isHiddenName(read.m_names.bytesAt(i)))
+    candidates.reserve(std::size_t(entries.m_names.size()));
+    for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
+        if (shown.hidden || !sys::isHiddenName(entries.m_names.bytesAt(i)))
             candidates.push_back(i);
     }
-    const std::vector<reading::EntryKind> kinds =
-        kindsOf(dirfd(read.m_dir.get()), read.m_names, read.m_types, candidates, !shown.readOnly);
+    const std::vector<sys::EntryKind> kinds =
+        kindsOf(dirfd(entries.m_open->dir.get()), entries.m_names, entries.m_types, candidates, !shown.readOnly);
     NameList files;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const reading::EntryKind kind = kinds[k];
+        const sys::EntryKind kind = kinds[k];
         if (kind.isFolder() || (kind.isSystem() && !shown.system) || (kind.isReadOnly() && !shown.readOnly))
             continue;
-        files.append(read.m_names.bytesAt(candidates[k]), read.m_names.lengthAt(candidates[k]));
+        files.append(entries.m_names.bytesAt(candidates[k]), entries.m_names.lengthAt(candidates[k]));
     }
     files.sort();
     return files;
 }
 
-NameList ListFiles(const QString &folder, ListedAttributes shown)
+NameList listFiles(const QString &folder, ListedAttributes shown)
 {
-    return ListFiles(FolderRead(folder), shown);
+    return listFiles(FolderEntries(folder), shown);
 }
 
-std::vector<QString> ListFolders(const FolderRead &read)
+std::vector<QString> listFolders(const FolderEntries &entries)
 {
-    const int dirFd = dirfd(read.m_dir.get());
+    const int dirFd = dirfd(entries.m_open->dir.get());
     std::vector<QString> names;
-    for (qsizetype i = 0; i < read.m_names.size(); ++i) {
-        const char *name = read.m_names.bytesAt(i);
-        if (reading::isHiddenName(name))
+    for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
+        const char *name = entries.m_names.bytesAt(i);
+        if (sys::isHiddenName(name))
             continue;
-        if (reading::kindOf(dirFd, name, read.m_types[std::size_t(i)], false).isFolder())
-            names.push_back(read.m_names[i]);
+        if (sys::kindOf(dirFd, name, entries.m_types[std::size_t(i)], false).isFolder())
+            names.push_back(entries.m_names[i]);
     }
-    SortNames(names);
+    sortNames(names);
     return names;
 }
 
-std::vector<QString> ListFolders(const QString &folder)
+std::vector<QString> listFolders(const QString &folder)
 {
-    return ListFolders(FolderRead(folder));
+    return listFolders(FolderEntries(folder));
 }
 
 } // namespace zol::fs

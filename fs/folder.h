@@ -1,10 +1,9 @@
 #pragma once
 
-#include "fs/reading.h"
-
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // Reading folders for the lists of the window.
@@ -42,47 +41,49 @@ private:
     std::vector<quint32> m_ends; // past each name's NUL
 };
 
-// One reading of a folder's entries, before any of them is looked at. The
-// folder list and the file list of a folder just opened share one.
-class FolderRead {
+// A folder's entries as read at once, before any of them is looked at. The
+// folder list and the file list of a folder just opened share them.
+class FolderEntries {
 public:
     // Throws zol::Failure when the folder cannot be read.
-    explicit FolderRead(const QString &folder);
+    explicit FolderEntries(const QString &folder);
+    ~FolderEntries();
 
     const QString &folder() const { return m_folder; }
 
 private:
-    friend NameList ListFiles(const FolderRead &read, ListedAttributes shown);
-    friend std::vector<QString> ListFolders(const FolderRead &read);
+    friend NameList listFiles(const FolderEntries &entries, ListedAttributes shown);
+    friend std::vector<QString> listFolders(const FolderEntries &entries);
 
+    struct OpenFolder; // the folder kept open to look at its entries
     QString m_folder;
-    reading::DirHandle m_dir; // kept open to look at its entries
+    std::unique_ptr<OpenFolder> m_open;
     NameList m_names;
     std::vector<unsigned char> m_types; // the folder's own record of each (d_type)
 };
 
-// The files of the folder read (never subfolders), sorted as the lists show
+// The files among the entries (never subfolders), sorted as the lists show
 // them. Names that are not valid UTF-8 are listed too.
-NameList ListFiles(const FolderRead &read, ListedAttributes shown);
-NameList ListFiles(const QString &folder, ListedAttributes shown);
+NameList listFiles(const FolderEntries &entries, ListedAttributes shown);
+NameList listFiles(const QString &folder, ListedAttributes shown);
 
-// The subfolders of the folder read that a user browses (not hidden), sorted
+// The subfolders among the entries that a user browses (not hidden), sorted
 // the same way.
-std::vector<QString> ListFolders(const FolderRead &read);
-std::vector<QString> ListFolders(const QString &folder);
+std::vector<QString> listFolders(const FolderEntries &entries);
+std::vector<QString> listFolders(const QString &folder);
 
 // The folder as the system resolves it (links, "." and ".."); the folder as
 // given when it cannot be resolved, as a missing folder cannot.
-QString ResolvedFolder(const QString &folder);
+QString resolvedFolder(const QString &folder);
 
 // The longest name the folder's file system takes.
-qint64 LongestName(const QString &folder);
+qint64 longestName(const QString &folder);
 
 // The folder that holds the program file, its bytes kept (see decodeName), as
 // the system names it; throws zol::Failure when it cannot be found.
-QString ProgramFolder();
+QString programFolder();
 
 // Sorts names as the lists show them (see NameList::sort).
-void SortNames(std::vector<QString> &names);
+void sortNames(std::vector<QString> &names);
 
 } // namespace zol::fs

@@ -1,6 +1,6 @@
 #include "fs/fs.h"
 
-#include "fs/reading.h"
+#include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -15,7 +15,7 @@
 
 namespace zol::fs {
 
-using reading::nativePath;
+using sys::systemPath;
 
 namespace {
 
@@ -77,24 +77,24 @@ bool hasWildcard(const QString &name)
 QString findMatch(const QString &folder, const QString &pattern)
 {
     // A missing folder, or one that is no full path, holds no file.
-    if (!reading::systemPath(folder))
+    if (!sys::trySystemPath(folder))
         return {};
-    reading::DirHandle dir;
+    sys::DirHandle dir;
     try {
-        dir = reading::openFolder(folder);
+        dir = sys::openFolder(folder);
     } catch (const Failure &failure) {
         if (failure.errorNumber() == ENOENT || failure.errorNumber() == ENOTDIR)
             return {};
         throw;
     }
     const std::u32string wanted = codePoints(pattern);
-    while (const dirent *entry = reading::nextEntry(dir.get())) {
-        if (reading::isHiddenName(entry->d_name))
+    while (const dirent *entry = sys::nextEntry(dir.get())) {
+        if (sys::isHiddenName(entry->d_name))
             continue;
         const QString name = decodeName(QByteArray(entry->d_name));
         if (!matchesPattern(codePoints(name), wanted))
             continue;
-        if (reading::isCountedFile(entry->d_name, reading::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false)))
+        if (sys::isCountedFile(entry->d_name, sys::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false)))
             return name;
     }
     return {};
@@ -105,7 +105,7 @@ QString findMatch(const QString &folder, const QString &pattern)
 // that ignores case.
 QString probeName(const QString &path, const QString &name)
 {
-    const std::optional<QByteArray> bytes = reading::systemPath(path);
+    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
     if (!bytes)
         return {};
     struct stat st {};
@@ -116,7 +116,7 @@ QString probeName(const QString &path, const QString &name)
             return {};
         throw Failure::fromErrno(errno);
     }
-    if (!reading::isCountedFile(bytes->constData() + bytes->lastIndexOf('/') + 1, {true, st.st_mode}))
+    if (!sys::isCountedFile(bytes->constData() + bytes->lastIndexOf('/') + 1, {true, st.st_mode}))
         return {};
     return name;
 }
@@ -134,15 +134,15 @@ SplitPath splitPath(const QString &path)
 
 } // namespace
 
-QString ExistenceProbe(const QString &path)
+QString existenceProbe(const QString &path)
 {
     const SplitPath split = splitPath(path);
     if (hasWildcard(split.name))
         return findMatch(split.folder, split.name);
-    return LiteralProbe(path);
+    return literalProbe(path);
 }
 
-QString LiteralProbe(const QString &path)
+QString literalProbe(const QString &path)
 {
     const SplitPath split = splitPath(path);
     if (split.name.isEmpty())
@@ -257,10 +257,10 @@ void renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
 
 } // namespace
 
-void Rename(const QString &oldPath, const QString &newPath)
+void renameEntry(const QString &oldPath, const QString &newPath)
 {
-    const QByteArray from = nativePath(oldPath);
-    const QByteArray to = nativePath(newPath);
+    const QByteArray from = systemPath(oldPath);
+    const QByteArray to = systemPath(newPath);
     if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return;
     if (errno != EINVAL)
@@ -277,16 +277,16 @@ void Rename(const QString &oldPath, const QString &newPath)
     renameOverReservation(from, to, newPath);
 }
 
-void Delete(const QString &path)
+void deleteEntry(const QString &path)
 {
-    if (unlink(nativePath(path).constData()) != 0)
+    if (unlink(systemPath(path).constData()) != 0)
         throw Failure::fromErrno(errno);
 }
 
-qint64 FileLength(const QString &path)
+qint64 fileLength(const QString &path)
 {
     struct stat st {};
-    if (stat(nativePath(path).constData(), &st) != 0)
+    if (stat(systemPath(path).constData(), &st) != 0)
         throw Failure::fromErrno(errno);
     if (S_ISDIR(st.st_mode))
         throw Failure::fromErrno(EISDIR);
@@ -296,7 +296,7 @@ qint64 FileLength(const QString &path)
 FileReader::FileReader(const QString &path)
 {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO without writer.
-    m_fd = open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    m_fd = open(systemPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         throw Failure::fromErrno(errno);
     struct stat st {};

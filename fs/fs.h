@@ -16,25 +16,25 @@ namespace zol::fs {
 // nor folders. "*" and "?" in the last part are wildcards, nothing else is
 // special; a path ending in "/" matches any counted file of that folder.
 // A missing name or folder is no failure.
-QString ExistenceProbe(const QString &path);
+QString existenceProbe(const QString &path);
 
 // The same probe with "*" and "?" standing for themselves, for a name that
 // will be written as it stands.
-QString LiteralProbe(const QString &path);
+QString literalProbe(const QString &path);
 
 // Renames without ever replacing an existing entry (also when the target is
 // the same name, a hidden file, a folder or a dangling link). A symbolic link
 // is moved itself, never its target. Where a volume takes neither the
 // no-replace flag nor hard links, the new name is first created empty, so a
 // process killed right then leaves that empty file and every file whole.
-void Rename(const QString &oldPath, const QString &newPath);
+void renameEntry(const QString &oldPath, const QString &newPath);
 
 // Removes exactly the one entry named; the path is not a pattern.
-void Delete(const QString &path);
+void deleteEntry(const QString &path);
 
 // Length in bytes of the file at path (following links). Fails when the path
 // names no file, including when it names a folder.
-qint64 FileLength(const QString &path);
+qint64 fileLength(const QString &path);
 
 // A file opened for the preview: bytes are handed out one at a time, the
 // position counts the bytes consumed, and the length is asked of the open file

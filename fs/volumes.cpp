@@ -47,7 +47,7 @@ bool isUserVolume(const QByteArray &type, const QString &mountPoint)
 
 } // namespace
 
-QStringList ReadMountPoints(const QString &mountTable)
+QStringList readMountPoints(const QString &mountTable)
 {
     QStringList points{QStringLiteral("/")};
     QFile table(mountTable);

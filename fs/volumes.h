@@ -10,6 +10,6 @@ namespace zol::fs {
 // the root first. Read from the table alone: no volume is asked, so a dead
 // network or FUSE volume cannot hold it up. A mount point keeps its bytes
 // (see decodeName).
-QStringList ReadMountPoints(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
+QStringList readMountPoints(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
 
 } // namespace zol::fs

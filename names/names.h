@@ -44,14 +44,14 @@ std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
 // The number a text begins with: leading blanks, an optional sign, digits with
 // at most one "." as the decimal point. 0 when it begins with no number; a
 // number too large for a double is infinity.
-double NumericValue(const QString &text);
+double numericValue(const QString &text);
 
 // Nearest whole number, a half going to the even neighbour.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 // The text form of a number: a whole value without a decimal point, a fraction
 // with "." and no trailing zeros, never an exponent. Infinity has no such form:
 // for a value that is not finite the text is empty, and the caller keeps its own.
-QString NumberText(double value);
+QString numberText(double value);
 
 } // namespace zol

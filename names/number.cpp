@@ -39,7 +39,7 @@ void shortestDigits(double value, std::string &digits, int &exponent)
 
 } // namespace
 
-double NumericValue(const QString &text)
+double numericValue(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
@@ -95,7 +95,7 @@ double NumericValue(const QString &text)
     return negative ? -value : value;
 }
 
-double RoundHalfEven(double value)
+double roundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return value;
@@ -108,7 +108,7 @@ double RoundHalfEven(double value)
     return std::fmod(below, 2) == 0 ? below : below + 1;
 }
 
-QString NumberText(double value)
+QString numberText(double value)
 {
     if (!std::isfinite(value))
         return {};

@@ -35,8 +35,8 @@ public:
     // Takes the per-user instance lock; false when another copy holds it.
     virtual bool claimSingleInstance() = 0;
     // The two folders in which batch renames are refused, each ending in "/".
-    virtual QString windowsFolder() const = 0;
-    virtual QString systemFolder() const = 0;
+    virtual QString guardedWindowsFolder() const = 0;
+    virtual QString guardedSystemFolder() const = 0;
     virtual void showAbout(const QString &appText, const QString &notice, const QIcon &icon) = 0;
     // Ends the program at once. A host that cannot end the process (a test)
     // remembers the request, and programEnded() tells running work to stop.

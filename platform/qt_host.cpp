@@ -136,15 +136,15 @@ bool QtHost::claimSingleInstance()
 
 QString QtHost::programFolder() const
 {
-    return fs::ProgramFolder();
+    return fs::programFolder();
 }
 
-QString QtHost::windowsFolder() const
+QString QtHost::guardedWindowsFolder() const
 {
     return QStringLiteral(ZOL_GUARDED_WINDOWS_FOLDER);
 }
 
-QString QtHost::systemFolder() const
+QString QtHost::guardedSystemFolder() const
 {
     return QStringLiteral(ZOL_GUARDED_SYSTEM_FOLDER);
 }

@@ -31,8 +31,8 @@ public:
     QSize screenSize() const override;
     QString programFolder() const override;
     bool claimSingleInstance() override;
-    QString windowsFolder() const override;
-    QString systemFolder() const override;
+    QString guardedWindowsFolder() const override;
+    QString guardedSystemFolder() const override;
     void showAbout(const QString &appText, const QString &notice, const QIcon &icon) override;
     [[noreturn]] void endProgram() override;
     bool programEnded() const override { return false; }

@@ -17,7 +17,7 @@ namespace {
 // (a link, "." or "..") is refused too.
 bool isGuarded(const QString &folder, const QString &guard)
 {
-    return naming::sameGuardedFolder(fs::ResolvedFolder(folder), fs::ResolvedFolder(guard));
+    return naming::sameGuardedFolder(fs::resolvedFolder(folder), fs::resolvedFolder(guard));
 }
 
 } // namespace
@@ -26,11 +26,11 @@ void BatchRename::cmdGoChange_Click()
 {
     if (m_running)
         return;
-    if (isGuarded(s.CurFolder, host.windowsFolder())) {
+    if (isGuarded(s.CurFolder, host.guardedWindowsFolder())) {
         host.message(QStringLiteral("Cant change filenames in Windows folder!"));
         return;
     }
-    if (isGuarded(s.CurFolder, host.systemFolder())) {
+    if (isGuarded(s.CurFolder, host.guardedSystemFolder())) {
         host.message(QStringLiteral("Cant change filenames in Windows System folder!"));
         return;
     }
@@ -56,7 +56,7 @@ void BatchRename::cmdStop_Click()
 
 bool BatchRename::hasWork()
 {
-    if (NumericValue(c.lblFCount->text()) != 0 && !c.txtChange->Text().isEmpty())
+    if (numericValue(c.lblFCount->text()) != 0 && !c.txtChange->Text().isEmpty())
         return true;
     host.message(QStringLiteral("No files or Data missing!"));
     return false;
@@ -94,7 +94,7 @@ void BatchRename::ChangeNames()
         const naming::DigitCount digits = naming::digitCount(c.txtDigits->Text());
         if (digits.reset)
             c.txtDigits->setText(QString::number(digits.width));
-        const qint64 longestName = fs::LongestName(s.CurFolder);
+        const qint64 longestName = fs::longestName(s.CurFolder);
         const QString question = QStringLiteral("=== CHANGE ===") + kLineBreak
             + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
             + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
@@ -148,7 +148,7 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
             // add a second, false one.
             if (!free)
                 return Outcome::Failed;
-            fs::Rename(s.CurFolder + old, s.CurFolder + lowerName(*free));
+            fs::renameEntry(s.CurFolder + old, s.CurFolder + lowerName(*free));
         }
         host.runPendingEvents();
         if (host.programEnded())

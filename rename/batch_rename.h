@@ -66,7 +66,7 @@ private:
     void setShowingDelayed(bool delayed);
 
     bool m_running = false;
-    ExistenceProbeFn m_probe = fs::LiteralProbe;
+    ExistenceProbeFn m_probe = fs::literalProbe;
 };
 
 } // namespace zol

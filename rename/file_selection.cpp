@@ -44,7 +44,7 @@ void FileSelection::File1_Click()
 
 void FileSelection::showPreview()
 {
-    const qint64 limit = std::min(fs::FileLength(s.CurFile), kPreviewLimit);
+    const qint64 limit = std::min(fs::fileLength(s.CurFile), kPreviewLimit);
     fs::FileReader file(s.CurFile);
     QByteArray preview;
     // The length of the open file is asked again whenever the reading has
@@ -67,7 +67,7 @@ void FileSelection::cmdDelete_Click()
 {
     if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
         return;
-    fs::Delete(s.CurFile);
+    fs::deleteEntry(s.CurFile);
     RefreshFiles(c);
 }
 

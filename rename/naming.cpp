@@ -31,7 +31,7 @@ std::optional<QString> subtracted(const QString &prefix, const QString &old)
 
 DigitCount digitCount(const QString &text)
 {
-    const double digits = RoundHalfEven(NumericValue(text));
+    const double digits = roundHalfEven(numericValue(text));
     if (digits <= 0)
         return {kDefaultDigits, true};
     if (digits > INT_MAX)

@@ -31,7 +31,7 @@ void SingleRename::txtFName_Change()
     c.txtLongFName->setText(s.CurFolder + s.NewName);
     if (typed == c.lblFName->text())
         return;
-    if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty())
+    if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty())
         showWarning(c.lblWarn, true);
 }
 
@@ -48,7 +48,7 @@ void SingleRename::cmdRename_Click()
     if (c.txtFName->Text() != c.lblFName->text())
         c.txtFName->setText(trimBlanks(c.txtFName->Text()));
     const int savedIndex = c.File1->ListIndex();
-    if (!fs::ExistenceProbe(s.CurFolder + s.NewName).isEmpty()) {
+    if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty()) {
         host.beep();
         return;
     }
@@ -73,7 +73,7 @@ void SingleRename::renameSelected()
     // The full-name box shows CurFolder + NewName; the path is taken from the
     // values themselves, as the box would show a line break in a folder's name
     // as CR LF.
-    fs::Rename(s.CurFile, s.CurFolder + s.NewName);
+    fs::renameEntry(s.CurFile, s.CurFolder + s.NewName);
 }
 
 } // namespace zol

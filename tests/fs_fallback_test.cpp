@@ -90,7 +90,7 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from
             report = "0" + QByteArray(std::strerror(errno));
         } else {
             try {
-                Rename(from, to);
+                renameEntry(from, to);
                 report = "1renamed";
             } catch (const Failure &failure) {
                 report = "1" + failure.text().toUtf8();

@@ -215,7 +215,7 @@ protected:
 TEST_P(ProbeClassifies, CountsOnlyVisibleRegularFiles)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(ExistenceProbe(folder() + c.name), QString::fromUtf8(c.found));
+    EXPECT_EQ(existenceProbe(folder() + c.name), QString::fromUtf8(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ProbeClassifies, testing::Values(
@@ -255,7 +255,7 @@ protected:
 TEST_P(ProbeMatches, OnlyStarAndQuestionMarkAreSpecial)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(ExistenceProbe(folder() + QString::fromUtf8(c.name)), decodeName(c.found));
+    EXPECT_EQ(existenceProbe(folder() + QString::fromUtf8(c.name)), decodeName(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ProbeMatches, testing::Values(
@@ -287,17 +287,17 @@ TEST_F(FsTest, ProbeOfAFolderPathFindsOnlyCountedFiles)
     makeFifo("fifo");
     makeFolder("sub");
     makeLink("dangling", "missing");
-    EXPECT_EQ(ExistenceProbe(folder()), QString());
+    EXPECT_EQ(existenceProbe(folder()), QString());
     writeFile("file.txt");
-    EXPECT_EQ(ExistenceProbe(folder()), "file.txt");
-    EXPECT_EQ(ExistenceProbe(folder() + "missing/"), QString());
+    EXPECT_EQ(existenceProbe(folder()), "file.txt");
+    EXPECT_EQ(existenceProbe(folder() + "missing/"), QString());
 }
 
 TEST_F(FsTest, ProbeOfANameTooLongFails)
 {
     const QString longest = QString(127, QChar(0xe9)) + "x"; // 255 bytes
-    EXPECT_EQ(ExistenceProbe(folder() + longest), QString());
-    expectFailure(ENAMETOOLONG, [&] { ExistenceProbe(folder() + longest + "x"); });
+    EXPECT_EQ(existenceProbe(folder() + longest), QString());
+    expectFailure(ENAMETOOLONG, [&] { existenceProbe(folder() + longest + "x"); });
 }
 
 // ---------------------------------------------------------------- rename
@@ -330,7 +330,7 @@ TEST_P(RenameRefuses, AnExistingTargetAndChangesNothing)
     const QByteArray targetContent = contentOf(c.name);
     const QByteArray targetLink = linkTarget(c.name);
 
-    expectFailure(EEXIST, [&] { Rename(folder() + "source.txt", folder() + c.name); });
+    expectFailure(EEXIST, [&] { renameEntry(folder() + "source.txt", folder() + c.name); });
 
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
     EXPECT_EQ(typeOf(c.name), targetType);
@@ -347,14 +347,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, RenameRefuses, testing::Values(
 
 TEST_F(FsTest, RenameOfAMissingFileFails)
 {
-    expectFailure(ENOENT, [&] { Rename(folder() + "missing.txt", folder() + "new.txt"); });
+    expectFailure(ENOENT, [&] { renameEntry(folder() + "missing.txt", folder() + "new.txt"); });
     EXPECT_FALSE(exists("new.txt"));
 }
 
 TEST_F(FsTest, RenameRefusesANameTooLong)
 {
     writeFile("source.txt", "source bytes");
-    expectFailure(ENAMETOOLONG, [&] { Rename(folder() + "source.txt", folder() + QString(256, 'n')); });
+    expectFailure(ENAMETOOLONG, [&] { renameEntry(folder() + "source.txt", folder() + QString(256, 'n')); });
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
 }
 
@@ -362,7 +362,7 @@ TEST_F(FsTest, RenameRefusesANameWithAZeroCharacter)
 {
     writeFile("source.txt", "source bytes");
     expectFailure(EINVAL, [&] {
-        Rename(folder() + "source.txt", folder() + QStringLiteral("new") + QChar(0) + "x");
+        renameEntry(folder() + "source.txt", folder() + QStringLiteral("new") + QChar(0) + "x");
     });
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
     EXPECT_FALSE(exists("new"));
@@ -371,7 +371,7 @@ TEST_F(FsTest, RenameRefusesANameWithAZeroCharacter)
 TEST_F(FsTest, RenameMovesTheFile)
 {
     writeFile("old.txt", "old bytes");
-    Rename(folder() + "old.txt", folder() + "new.txt");
+    renameEntry(folder() + "old.txt", folder() + "new.txt");
     EXPECT_FALSE(exists("old.txt"));
     EXPECT_EQ(contentOf("new.txt"), "old bytes");
 }
@@ -380,7 +380,7 @@ TEST_F(FsTest, RenameMovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    Rename(folder() + "link", folder() + "moved");
+    renameEntry(folder() + "link", folder() + "moved");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(typeOf("moved"), mode_t(S_IFLNK));
     EXPECT_EQ(linkTarget("moved"), "target.txt");
@@ -403,13 +403,13 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_FALSE(test::decodesCleanly(listed));
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
-    EXPECT_EQ(ExistenceProbe(folder() + listed), listed);
+    EXPECT_EQ(existenceProbe(folder() + listed), listed);
 
-    Rename(folder() + listed, folder() + "clean.txt");
+    renameEntry(folder() + listed, folder() + "clean.txt");
     EXPECT_FALSE(exists(rawName));
     EXPECT_EQ(contentOf("clean.txt"), "latin-1 bytes");
 
-    Rename(folder() + "clean.txt", folder() + listed);
+    renameEntry(folder() + "clean.txt", folder() + listed);
     EXPECT_FALSE(exists("clean.txt"));
     EXPECT_EQ(contentOf(rawName), "latin-1 bytes");
 }
@@ -421,7 +421,7 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
     writeFile("*");
     writeFile("a.txt");
     writeFile("b.txt");
-    Delete(folder() + "*");
+    deleteEntry(folder() + "*");
     EXPECT_FALSE(exists("*"));
     EXPECT_TRUE(exists("a.txt"));
     EXPECT_TRUE(exists("b.txt"));
@@ -430,14 +430,14 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
 TEST_F(FsTest, DeleteOfAMissingFileFails)
 {
     writeFile("other.txt");
-    expectFailure(ENOENT, [&] { Delete(folder() + "missing.txt"); });
+    expectFailure(ENOENT, [&] { deleteEntry(folder() + "missing.txt"); });
     EXPECT_TRUE(exists("other.txt"));
 }
 
 TEST_F(FsTest, DeleteRefusesAFolder)
 {
     makeFolder("sub");
-    expectFailure(EISDIR, [&] { Delete(folder() + "sub"); });
+    expectFailure(EISDIR, [&] { deleteEntry(folder() + "sub"); });
     EXPECT_EQ(typeOf("sub"), mode_t(S_IFDIR));
 }
 
@@ -445,7 +445,7 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    Delete(folder() + "link");
+    deleteEntry(folder() + "link");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(contentOf("target.txt"), "target bytes");
 }
@@ -455,10 +455,10 @@ TEST_F(FsTest, FileLengthOfFilesFoldersAndMissingNames)
     writeFile("five", "12345");
     makeLink("link", "five");
     makeFolder("sub");
-    EXPECT_EQ(FileLength(folder() + "five"), 5);
-    EXPECT_EQ(FileLength(folder() + "link"), 5);
-    expectFailure(EISDIR, [&] { FileLength(folder() + "sub"); });
-    expectFailure(ENOENT, [&] { FileLength(folder() + "missing"); });
+    EXPECT_EQ(fileLength(folder() + "five"), 5);
+    EXPECT_EQ(fileLength(folder() + "link"), 5);
+    expectFailure(EISDIR, [&] { fileLength(folder() + "sub"); });
+    expectFailure(ENOENT, [&] { fileLength(folder() + "missing"); });
 }
 
 // ---------------------------------------------------------------- file reader

@@ -34,7 +34,7 @@ TEST_P(MountTable, ListsTheVolumesAUserWorksOn)
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     table.write("/dev/sda1 / ext4 rw 0 0\n" + t.line + "\n");
     table.close();
-    EXPECT_EQ(ReadMountPoints(table.fileName()), QStringList{QStringLiteral("/")} + t.mountPoints);
+    EXPECT_EQ(readMountPoints(table.fileName()), QStringList{QStringLiteral("/")} + t.mountPoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, MountTable, testing::Values(
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, MountTable, testing::Values(
 
 TEST(MountTable, WithoutATableThereIsTheRoot)
 {
-    EXPECT_EQ(ReadMountPoints(QStringLiteral("/nonexistent/mounts")), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(readMountPoints(QStringLiteral("/nonexistent/mounts")), QStringList{QStringLiteral("/")});
 }
 
 } // namespace

@@ -220,7 +220,7 @@ TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     Shown shown;
-    EXPECT_EQ(UniqueName(folder, QString(), fs::ExistenceProbe, shown.show()), " (1) .");
+    EXPECT_EQ(UniqueName(folder, QString(), fs::existenceProbe, shown.show()), " (1) .");
     EXPECT_TRUE(shown.texts.isEmpty());
 }
 
@@ -229,7 +229,7 @@ TEST(UniqueName, EmptyWantedNameInAnEmptyFolderStaysEmpty)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Shown shown;
-    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::ExistenceProbe, shown.show()), std::optional(QString()));
+    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::existenceProbe, shown.show()), std::optional(QString()));
     EXPECT_TRUE(shown.texts.isEmpty());
 }
 

@@ -20,7 +20,7 @@ struct NumberCase {
     const char *text;
     double value;
     double rounded;
-    const char *shown; // NumberText of the value
+    const char *shown; // numberText of the value
 };
 
 void PrintTo(const NumberCase &c, std::ostream *out)
@@ -33,10 +33,10 @@ class NumberOfText : public testing::TestWithParam<NumberCase> {};
 TEST_P(NumberOfText, ReadsRoundsAndWrites)
 {
     const NumberCase c = GetParam();
-    const double value = NumericValue(QString::fromUtf8(c.text));
+    const double value = numericValue(QString::fromUtf8(c.text));
     EXPECT_EQ(value, c.value);
-    EXPECT_EQ(RoundHalfEven(value), c.rounded);
-    EXPECT_EQ(NumberText(value), QString::fromUtf8(c.shown));
+    EXPECT_EQ(roundHalfEven(value), c.rounded);
+    EXPECT_EQ(numberText(value), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberOfText, testing::Values(
@@ -68,32 +68,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberOfText, testing::Values(
     NumberCase{"100000000000000000000", 1e20, 1e20, "100000000000000000000"},
     NumberCase{"9007199254740993", 9007199254740992.0, 9007199254740992.0, "9007199254740992"}));
 
-TEST(NumericValue, AHugeNumberIsLargeOrInfinite)
+TEST(numericValue, AHugeNumberIsLargeOrInfinite)
 {
-    EXPECT_EQ(NumericValue(QString(308, QLatin1Char('9'))), 1e308);
-    EXPECT_EQ(NumericValue(QString(309, QLatin1Char('9'))), kInfinity);
-    EXPECT_EQ(NumericValue(QStringLiteral("-") + QString(400, QLatin1Char('9'))), -kInfinity);
+    EXPECT_EQ(numericValue(QString(308, QLatin1Char('9'))), 1e308);
+    EXPECT_EQ(numericValue(QString(309, QLatin1Char('9'))), kInfinity);
+    EXPECT_EQ(numericValue(QStringLiteral("-") + QString(400, QLatin1Char('9'))), -kInfinity);
 }
 
-TEST(NumericValue, AMillionDigitsAreRead)
+TEST(numericValue, AMillionDigitsAreRead)
 {
     const QString million(1000000, QLatin1Char('0'));
-    EXPECT_EQ(NumericValue(QStringLiteral("1") + million), kInfinity);
-    EXPECT_EQ(NumericValue(million + QStringLiteral("7")), 7);
-    EXPECT_EQ(NumericValue(QStringLiteral("0.") + million + QStringLiteral("1")), 0);
-    EXPECT_EQ(NumericValue(QStringLiteral("3.") + million + QStringLiteral("1")), 3);
+    EXPECT_EQ(numericValue(QStringLiteral("1") + million), kInfinity);
+    EXPECT_EQ(numericValue(million + QStringLiteral("7")), 7);
+    EXPECT_EQ(numericValue(QStringLiteral("0.") + million + QStringLiteral("1")), 0);
+    EXPECT_EQ(numericValue(QStringLiteral("3.") + million + QStringLiteral("1")), 3);
 }
 
-TEST(NumericValue, DigitsBeyondThoseKeptStillDecideTheRounding)
+TEST(numericValue, DigitsBeyondThoseKeptStillDecideTheRounding)
 {
     // 2^53 + 1 lies halfway between two doubles; any later non-zero digit
     // puts it above the half, and it must round up.
     const QString half = QStringLiteral("9007199254740993");
-    EXPECT_EQ(NumericValue(half + "." + QString(2000, QLatin1Char('0')) + "1"), 9007199254740994.0);
-    EXPECT_EQ(NumericValue(half + "." + QString(2000, QLatin1Char('0'))), 9007199254740992.0);
+    EXPECT_EQ(numericValue(half + "." + QString(2000, QLatin1Char('0')) + "1"), 9007199254740994.0);
+    EXPECT_EQ(numericValue(half + "." + QString(2000, QLatin1Char('0'))), 9007199254740992.0);
 }
 
-TEST(NumericValue, JunkNeverGivesNaN)
+TEST(numericValue, JunkNeverGivesNaN)
 {
     static const QString pieces = QStringLiteral("0123456789.+- \teE\r\nx\u00e9\u0663");
     QRandomGenerator random(77);
@@ -106,9 +106,9 @@ TEST(NumericValue, JunkNeverGivesNaN)
             else
                 text += pieces[random.bounded(int(pieces.size()))];
         }
-        const double value = NumericValue(text);
+        const double value = numericValue(text);
         ASSERT_FALSE(std::isnan(value)) << text.toStdString();
-        ASSERT_FALSE(std::isnan(RoundHalfEven(value)));
+        ASSERT_FALSE(std::isnan(roundHalfEven(value)));
     }
 }
 
@@ -121,7 +121,7 @@ class RoundHalfEvenCases : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundHalfEvenCases, Rounds)
 {
-    EXPECT_EQ(RoundHalfEven(GetParam().value), GetParam().rounded);
+    EXPECT_EQ(roundHalfEven(GetParam().value), GetParam().rounded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenCases, testing::Values(
@@ -140,24 +140,24 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenCases, testing::Values(
     RoundCase{kInfinity, kInfinity},
     RoundCase{-kInfinity, -kInfinity}));
 
-TEST(NumberText, WritesWithoutExponent)
+TEST(numberText, WritesWithoutExponent)
 {
-    EXPECT_EQ(NumberText(1e300), QStringLiteral("1") + QString(300, QLatin1Char('0')));
-    EXPECT_EQ(NumberText(1e-7), "0.0000001");
-    EXPECT_EQ(NumberText(-0.0), "0");
-    EXPECT_EQ(NumberText(123.25), "123.25");
-    EXPECT_EQ(NumberText(-1234567.5), "-1234567.5");
-    EXPECT_EQ(NumberText(0.1), "0.1");
+    EXPECT_EQ(numberText(1e300), QStringLiteral("1") + QString(300, QLatin1Char('0')));
+    EXPECT_EQ(numberText(1e-7), "0.0000001");
+    EXPECT_EQ(numberText(-0.0), "0");
+    EXPECT_EQ(numberText(123.25), "123.25");
+    EXPECT_EQ(numberText(-1234567.5), "-1234567.5");
+    EXPECT_EQ(numberText(0.1), "0.1");
 }
 
-TEST(NumberText, NonFiniteValuesHaveNoText)
+TEST(numberText, NonFiniteValuesHaveNoText)
 {
-    EXPECT_EQ(NumberText(kInfinity), QString());
-    EXPECT_EQ(NumberText(-kInfinity), QString());
-    EXPECT_EQ(NumberText(std::numeric_limits<double>::quiet_NaN()), QString());
+    EXPECT_EQ(numberText(kInfinity), QString());
+    EXPECT_EQ(numberText(-kInfinity), QString());
+    EXPECT_EQ(numberText(std::numeric_limits<double>::quiet_NaN()), QString());
 }
 
-TEST(NumberText, ReadsBackAsTheSameValue)
+TEST(numberText, ReadsBackAsTheSameValue)
 {
     QRandomGenerator random(4242);
     for (int round = 0; round < 20000; ++round) {
@@ -166,9 +166,9 @@ TEST(NumberText, ReadsBackAsTheSameValue)
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value))
             continue;
-        const QString text = NumberText(value);
+        const QString text = numberText(value);
         ASSERT_FALSE(text.contains(QLatin1Char('e'))) << text.toStdString();
-        ASSERT_EQ(NumericValue(text), value) << text.toStdString();
+        ASSERT_EQ(numericValue(text), value) << text.toStdString();
     }
 }
 

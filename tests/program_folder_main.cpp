@@ -8,7 +8,7 @@
 
 int main()
 {
-    const QByteArray folder = zol::encodePath(zol::fs::ProgramFolder());
+    const QByteArray folder = zol::encodePath(zol::fs::programFolder());
     std::fwrite(folder.constData(), 1, static_cast<std::size_t>(folder.size()), stdout);
     return 0;
 }

@@ -22,7 +22,7 @@
 namespace zol {
 namespace {
 
-TEST(ProgramFolder, KeepsTheBytesOfAFolderThatIsNotUtf8)
+TEST(programFolder, KeepsTheBytesOfAFolderThatIsNotUtf8)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());

@@ -150,7 +150,7 @@ TEST_F(UserChoiceTest, AFailedFreeNameIsToldOnceAndEndsTheBatchThere)
         if (path.endsWith(QStringLiteral("yb.txt")))
             throw Failure::fromErrno(EACCES);
         ++probes;
-        return fs::LiteralProbe(path);
+        return fs::literalProbe(path);
     });
     c().txtChange->setText(QStringLiteral("y"));
     c().cmdGoChange->click();

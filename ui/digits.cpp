@@ -6,13 +6,13 @@ namespace zol {
 
 void frmZOL::txtDigits_Change()
 {
-    const double value = NumericValue(c.txtDigits->Text());
+    const double value = numericValue(c.txtDigits->Text());
     if (value > 9) {
         host.beep();
         c.txtDigits->setFocus();
         return;
     }
-    const double whole = RoundHalfEven(value);
+    const double whole = roundHalfEven(value);
     if (whole >= 1 && whole <= 9)
         c.VSC->setValue(static_cast<int>(whole));
 }
@@ -20,9 +20,9 @@ void frmZOL::txtDigits_Change()
 void frmZOL::txtDigits_LostFocus()
 {
     // A value with no text form (too large for a number) keeps the text typed.
-    if (const QString text = NumberText(NumericValue(c.txtDigits->Text())); !text.isEmpty())
+    if (const QString text = numberText(numericValue(c.txtDigits->Text())); !text.isEmpty())
         c.txtDigits->setText(text);
-    const double value = NumericValue(c.txtDigits->Text());
+    const double value = numericValue(c.txtDigits->Text());
     if (value > 0 && value <= 9)
         return;
     host.beep();

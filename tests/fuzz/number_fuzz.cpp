@@ -43,7 +43,7 @@ double expectedValue(const QString &text)
 
 void checkRounding(double value)
 {
-    const double whole = zol::RoundHalfEven(value);
+    const double whole = zol::roundHalfEven(value);
     if (!std::isfinite(value)) {
         FUZZ_CHECK(whole == value || (std::isnan(whole) && std::isnan(value)));
         return;
@@ -58,14 +58,14 @@ void checkRounding(double value)
 // The text form is plain decimal and reads back as the same number.
 void checkText(double value)
 {
-    const QString text = zol::NumberText(value);
+    const QString text = zol::numberText(value);
     if (!std::isfinite(value)) {
         FUZZ_CHECK(text.isEmpty());
         return;
     }
     FUZZ_CHECK(!text.isEmpty());
     FUZZ_CHECK(!text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')));
-    FUZZ_CHECK(zol::NumericValue(text) == value);
+    FUZZ_CHECK(zol::numericValue(text) == value);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void checkText(double value)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
-    const double value = zol::NumericValue(text);
+    const double value = zol::numericValue(text);
     FUZZ_CHECK(!std::isnan(value));
     const double expected = expectedValue(text);
     FUZZ_CHECK(value == expected);

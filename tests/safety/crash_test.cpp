@@ -76,7 +76,7 @@ void planBatch(std::vector<Original> &files)
     std::vector<QString> order;
     for (const Original &file : files)
         order.push_back(file.name);
-    fs::SortNames(order);
+    fs::sortNames(order);
     std::map<QString, Original *> byName;
     for (Original &file : files)
         byName[file.name] = &file;

@@ -58,7 +58,7 @@ TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
     const QString taken = folder + QString::fromUtf8(t.takenName);
     bool raced = false;
     window->batchRename().setExistenceProbe([&](const QString &path) {
-        const QString found = fs::LiteralProbe(path);
+        const QString found = fs::literalProbe(path);
         if (!found.isEmpty() || path != taken || raced)
             return found;
         raced = true;

@@ -128,7 +128,7 @@ TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
     const QString taken = folder + QStringLiteral("xb.txt");
     bool raced = false;
     window->batchRename().setExistenceProbe([&](const QString &path) {
-        const QString found = fs::ExistenceProbe(path);
+        const QString found = fs::existenceProbe(path);
         if (found.isEmpty() && path == taken && !raced) {
             raced = true;
             writeRaw(nativeOf(path), "intruder");

@@ -67,8 +67,8 @@ public:
         return folder;
     }
     bool claimSingleInstance() override { return !anotherCopy; }
-    QString windowsFolder() const override { return guardedWindows; }
-    QString systemFolder() const override { return guardedSystem; }
+    QString guardedWindowsFolder() const override { return guardedWindows; }
+    QString guardedSystemFolder() const override { return guardedSystem; }
     void showAbout(const QString &, const QString &, const QIcon &) override { ++aboutBoxes; }
     void endProgram() override { ended = true; }
     bool programEnded() const override { return ended; }

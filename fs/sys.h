@@ -2,8 +2,7 @@
 
 // What the file services share when they name a path to the system and read
 // a folder: one form of a path, one way to read entries, and one rule of
-// which entries are counted files. Used inside fs/; folder.h holds a folder
-// open through it.
+// which entries are counted files. Used inside fs/ only.
 #include <QByteArray>
 #include <QString>
 
@@ -13,14 +12,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-namespace zol::fs::reading {
+namespace zol::fs::sys {
 
 // The system's form of a full path; none for a path holding a NUL (which
 // would silently cut it short and name another file) or for an empty or
 // relative one (which would name a file of whatever folder the process is in).
-std::optional<QByteArray> systemPath(const QString &path);
+std::optional<QByteArray> trySystemPath(const QString &path);
 // The same, failing as the system would for a path it cannot have.
-QByteArray nativePath(const QString &path);
+QByteArray systemPath(const QString &path);
 
 struct DirCloser {
     void operator()(DIR *dir) const { closedir(dir); }
@@ -54,4 +53,4 @@ EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
 // nor folders.
 bool isCountedFile(const char *name, EntryKind kind);
 
-} // namespace zol::fs::reading
+} // namespace zol::fs::sys

@@ -1,4 +1,4 @@
-#include "fs/reading.h"
+#include "fs/sys.h"
 
 #include "fs/fs.h"
 #include "names/encoding.h"
@@ -8,7 +8,7 @@
 
 #include <fcntl.h>
 
-namespace zol::fs::reading {
+namespace zol::fs::sys {
 
 namespace {
 
@@ -19,7 +19,7 @@ bool isDotEntry(const char *name)
 
 } // namespace
 
-std::optional<QByteArray> systemPath(const QString &path)
+std::optional<QByteArray> trySystemPath(const QString &path)
 {
     QByteArray bytes = encodePath(path);
     if (bytes.contains('\0') || !bytes.startsWith('/'))
@@ -27,9 +27,9 @@ std::optional<QByteArray> systemPath(const QString &path)
     return bytes;
 }
 
-QByteArray nativePath(const QString &path)
+QByteArray systemPath(const QString &path)
 {
-    std::optional<QByteArray> bytes = systemPath(path);
+    std::optional<QByteArray> bytes = trySystemPath(path);
     if (bytes)
         return std::move(*bytes);
     throw Failure::fromErrno(path.contains(QChar(0)) ? EINVAL : ENOENT);
@@ -37,7 +37,7 @@ QByteArray nativePath(const QString &path)
 
 DirHandle openFolder(const QString &folder)
 {
-    DirHandle dir(opendir(nativePath(folder).constData()));
+    DirHandle dir(opendir(systemPath(folder).constData()));
     if (!dir)
         throw Failure::fromErrno(errno);
     return dir;
@@ -78,4 +78,4 @@ bool isCountedFile(const char *name, EntryKind kind)
     return !isHiddenName(name) && !kind.isFolder() && !kind.isSystem();
 }
 
-} // namespace zol::fs::reading
+} // namespace zol::fs::sys
