@@ -235,7 +235,7 @@ struct FolderEntries::OpenFolder {
 
 FolderEntries::FolderEntries(const QString &folder)
     : m_folder(folder)
-    , m_open(new OpenFolder{sys::openFolder(folder)})
+    , m_open(std::make_unique<OpenFolder>(OpenFolder{sys::openFolder(folder)}))
 {
     while (const dirent *entry = sys::nextEntry(m_open->dir.get())) {
         m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
