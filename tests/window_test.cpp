@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,45 @@ TEST_F(WindowTest, StartedInTheRootTheWorkingFolderIsTheRoot)
     start();
     EXPECT_EQ(s().CurFolder, QStringLiteral("/"));
     EXPECT_EQ(c().Dir1->Path(), QStringLiteral("/"));
+}
+
+// A network mount holds many shares; one that does not answer must not keep
+// the window from coming up on another. Opening the share reads that folder
+// only: the mount's root, which lists every share, is never opened.
+TEST_F(WindowTest, StartingInAShareOpensNoOtherFolderOfItsVolume)
+{
+    const QString volume = temp.path() + QStringLiteral("/volume");
+    const QString share = volume + QStringLiteral("/share");
+    ASSERT_TRUE(QDir().mkpath(share));
+    ASSERT_TRUE(QDir().mkpath(volume + QStringLiteral("/other-share/inside")));
+    writeFile(share + QStringLiteral("/mine.txt"));
+    host.folder = share;
+    window = std::make_unique<frmZOL>(host);
+    c().Drive1->setVolumes({QStringLiteral("/"), volume});
+
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(volume).constData(), IN_OPEN), 0);
+    window->Form_Load();
+    QStringList opened;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length; (length = read(watcher, events, sizeof events)) > 0;) {
+        for (const char *at = events; at < events + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            opened << (event->len ? QString::fromUtf8(event->name) : QStringLiteral("(the volume itself)"));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watcher);
+    EXPECT_FALSE(opened.contains(QStringLiteral("(the volume itself)"))) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(opened.contains(QStringLiteral("other-share"))) << opened.join(QLatin1Char(' ')).toStdString();
+
+    EXPECT_EQ(c().Drive1->Drive(), volume);
+    EXPECT_EQ(s().LastDrive, volume);
+    EXPECT_EQ(c().Dir1->Path(), share);
+    EXPECT_EQ(s().CurFolder, share + QLatin1Char('/'));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("mine.txt")});
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(WindowTest, ASecondCopyIsRefusedBeforeAnythingIsShown)

@@ -84,13 +84,8 @@ void frmZOL::Form_Load()
     showingFailure([&] { s.CurFolder = asFolder(host.programFolder()); });
     // Without the program's folder the lists open nothing: any other folder
     // would be one the user never chose.
-    if (!s.CurFolder.isEmpty()) {
-        showingFailure([&] {
-            const QString folder = s.CurFolder;
-            c.Drive1->setDrive(c.Drive1->driveOf(folder));
-            c.Dir1->setPath(folder);
-        });
-    }
+    if (!s.CurFolder.isEmpty())
+        showingFailure([&] { openStartFolder(); });
     s.LastDrive = c.Drive1->Drive();
     StartHeight = outerHeight();
     m_frameAtStart = frameHeight();

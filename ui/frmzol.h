@@ -50,6 +50,7 @@ private:
     void chkSys_Click();
     void cmdRefresh_Click();
     void openFolder(const QString &folder);
+    void openStartFolder();
     void restoreLastDrive();
 
     void txtDigits_Change();

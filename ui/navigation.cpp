@@ -40,6 +40,26 @@ void frmZOL::restoreLastDrive()
     c.Dir1->Refresh();
 }
 
+void frmZOL::openStartFolder()
+{
+    const QString folder = s.CurFolder;
+    {
+        // The drive is chosen without opening its root first: the root of a
+        // network mount lists every share on it, and one share that does not
+        // answer would keep the window from ever coming up on another.
+        const QSignalBlocker quiet(c.Drive1);
+        c.Drive1->setDrive(c.Drive1->driveOf(folder));
+    }
+    try {
+        c.Dir1->setPath(folder);
+    } catch (const Failure &) {
+        // Nothing is open, and the working folder names what the file list
+        // shows: nothing either.
+        s.CurFolder = c.File1->Path();
+        throw;
+    }
+}
+
 void frmZOL::openFolder(const QString &folder)
 {
     c.Dir1->setPath(folder);
