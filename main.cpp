@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -5,5 +6,5 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return zol::runProgram(app);
+    return zol::runProgram(app, zol::programArguments(argc, argv));
 }

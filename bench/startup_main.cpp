@@ -1,5 +1,6 @@
 // zol's own start (as main.cpp), ending once the window is shown.
 #include "bench/shown_exit.h"
+#include "ui/command_line.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -9,5 +10,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ExitWhenShown exitWhenShown;
     app.installEventFilter(&exitWhenShown);
-    return zol::runProgram(app);
+    return zol::runProgram(app, zol::programArguments(argc, argv));
 }

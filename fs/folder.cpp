@@ -17,6 +17,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +180,28 @@ QString programFolder()
     if (slash < 0)
         throw Failure::fromErrno(ENOENT);
     return decodeName(path.left(std::max<qsizetype>(slash, 1)));
+}
+
+QString currentFolder()
+{
+    // Qt's own answer is empty for a path that is not valid UTF-8.
+    std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
+    if (!folder)
+        throw Failure::fromErrno(errno);
+    return decodeName(QByteArray(folder.get()));
+}
+
+QString homeFolder()
+{
+    // Qt's answer falls back on the root when HOME is unset, and a folder
+    // the user never chose must not be opened.
+    const QByteArray home = qgetenv("HOME");
+    if (home.startsWith('/'))
+        return decodeName(home);
+    const passwd *user = getpwuid(getuid());
+    if (!user || !user->pw_dir || user->pw_dir[0] != '/')
+        throw Failure::fromErrno(ENOENT);
+    return decodeName(QByteArray(user->pw_dir));
 }
 
 void sortNames(std::vector<QString> &names)

@@ -83,6 +83,11 @@ qint64 longestName(const QString &folder);
 // the system names it; throws zol::Failure when it cannot be found.
 QString programFolder();
 
+// The process's current folder and the user's home folder, their bytes kept;
+// each throws zol::Failure when there is none.
+QString currentFolder();
+QString homeFolder();
+
 // Sorts names as the lists show them (see NameList::sort).
 void sortNames(std::vector<QString> &names);
 

@@ -171,6 +171,57 @@ TEST_F(WindowTest, StartedInTheRootTheWorkingFolderIsTheRoot)
     EXPECT_EQ(c().Dir1->Path(), QStringLiteral("/"));
 }
 
+TEST_F(WindowTest, StartsInTheFolderTheCommandLineNames)
+{
+    const QString named = temp.path() + QStringLiteral("/named");
+    ASSERT_TRUE(QDir().mkdir(named));
+    writeFile(named + QStringLiteral("/only-here.txt"));
+    window = std::make_unique<frmZOL>(host);
+    window->setStartFolder([&] { return named; });
+    window->Form_Load();
+    EXPECT_EQ(s().CurFolder, named + QLatin1Char('/'));
+    EXPECT_EQ(c().Dir1->Path(), named);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("only-here.txt")});
+    EXPECT_EQ(c().lblFCount->text(), QStringLiteral("1"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+}
+
+struct UnopenableCase {
+    const char *name;
+    const char *folder; // below the test's folder
+    const char *message;
+};
+
+void PrintTo(const UnopenableCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class UnopenableStartFolder : public WindowTest, public testing::WithParamInterface<UnopenableCase> {};
+
+// Another folder nearby, the drive's root included, would be one the user
+// never chose: nothing is opened.
+TEST_P(UnopenableStartFolder, IsToldAndNothingIsOpened)
+{
+    const UnopenableCase &t = GetParam();
+    writeFile(folder + QStringLiteral("a-file"));
+    window = std::make_unique<frmZOL>(host);
+    // The drive changes as the folder is opened, as it would on another volume.
+    c().Drive1->setVolumes({QStringLiteral("/"), temp.path()});
+    window->setStartFolder([&] { return folder + QString::fromUtf8(t.folder); });
+    window->Form_Load();
+    EXPECT_EQ(host.messages, QStringList{QString::fromUtf8(t.message)});
+    EXPECT_EQ(s().CurFolder, QString());
+    EXPECT_EQ(c().Dir1->Path(), QString());
+    EXPECT_EQ(c().File1->ListCount(), 0);
+    EXPECT_EQ(c().lblFCount->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnopenableStartFolder, testing::Values(
+    UnopenableCase{"Missing", "no-such-folder", "No such file or directory"},
+    UnopenableCase{"AFile", "a-file", "Not a directory"}));
+
 // A network mount holds many shares; one that does not answer must not keep
 // the window from coming up on another. Opening the share reads that folder
 // only: the mount's root, which lists every share, is never opened.

@@ -79,11 +79,11 @@ void frmZOL::Form_Load()
         host.endProgram();
         return;
     }
-    // Only the program's folder and opening it can fail; each failure is
+    // Only finding the start folder and opening it can fail; each failure is
     // shown and start-up goes on.
-    showingFailure([&] { s.CurFolder = asFolder(host.programFolder()); });
-    // Without the program's folder the lists open nothing: any other folder
-    // would be one the user never chose.
+    showingFailure([&] { s.CurFolder = asFolder(m_startFolder ? m_startFolder() : host.programFolder()); });
+    // Without that folder the lists open nothing: any other folder would be
+    // one the user never chose.
     if (!s.CurFolder.isEmpty())
         showingFailure([&] { openStartFolder(); });
     s.LastDrive = c.Drive1->Drive();

@@ -24,6 +24,10 @@ class frmZOL : public QWidget {
 public:
     explicit frmZOL(Host &host, QWidget *parent = nullptr);
 
+    // Where start-up opens: the program's own folder unless the command line
+    // names another. find may throw zol::Failure, as that lookup can fail.
+    void setStartFolder(std::function<QString()> find) { m_startFolder = std::move(find); }
+
     void Form_Load();
 
     const Controls &controls() const { return c; }
@@ -73,6 +77,7 @@ private:
     // decorate the window only once it is shown, so going back to the start
     // height restores the client area the window started with.
     float m_frameAtStart = 0;
+    std::function<QString()> m_startFolder;
     bool m_restoringDrive = false;
     bool m_restoreFailed = false; // the last good drive failed while going back to it
 

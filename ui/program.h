@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 namespace zol {
@@ -8,8 +10,9 @@ namespace zol {
 // these names.
 void nameProgram();
 
-// Runs the program in app: names it, starts the window on the desktop's host
-// and returns when the event loop ends.
-int runProgram(QApplication &app);
+// Runs the program in app with its arguments (see programArguments()):
+// names it, starts the window on the desktop's host and returns when the
+// event loop ends, or answers the command line on the terminal.
+int runProgram(QApplication &app, const QStringList &arguments);
 
 } // namespace zol

@@ -31,7 +31,9 @@ desktop=$usr/share/applications/org.example.zol.desktop
 [[ -f $desktop ]] || fail "the desktop entry was not installed"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
 grep -qx 'Icon=zol' "$desktop" || fail "the desktop entry does not name the icon zol"
-grep -qx 'Exec=zol' "$desktop" || fail "the desktop entry does not start zol"
+# From the menu the home folder, from a file manager's "Open With" the folder chosen.
+grep -qx 'Exec=zol --home-by-default %f' "$desktop" || fail "the desktop entry does not start zol on a folder or the home folder"
+grep -qx 'MimeType=inode/directory;' "$desktop" || fail "the desktop entry does not open folders"
 
 metainfo=$usr/share/metainfo/org.example.zol.metainfo.xml
 [[ -f $metainfo ]] || fail "the AppStream metadata was not installed"

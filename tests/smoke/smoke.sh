@@ -295,28 +295,57 @@ first_pid=
 ((exit_status == 0)) || fail "the program ended with status $exit_status after E&xit; its output: $(tr '\n' ' ' <"$work/first.log")"
 say "ok: E&xit ended the program with status 0"
 
+# Runs ZOL ($2...) under strace from another folder until its window shows, then ends
+# it; the folders it opened are in $work/$1.trace.
+traced_start() {
+  local name=$1
+  shift
+  (cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/$name.trace" "$@") >"$work/$name.log" 2>&1 &
+  first_pid=$!
+  local traced_pid= deadline=$((SECONDS + start_timeout))
+  until traced_pid=$(pgrep -P "$first_pid" -x zol); do
+    ((SECONDS < deadline)) || fail "the $name copy did not start; its output: $(tr '\n' ' ' <"$work/$name.log")"
+    sleep 0.1
+  done
+  wait_for_window "$traced_pid" "the $name copy" "$work/$name.log"
+  kill -TERM "$traced_pid"
+  stop_process "$first_pid"
+  first_pid=
+}
+
+# Whether the trace $1 shows the folder $2 (a full path, as an extended regular
+# expression) listed.
+listed_folder() {
+  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace"
+}
+
 # Started from a folder whose name is not UTF-8, the program lists that folder, not
 # another one; the system calls show which folder it reads.
 odd=$work/bad$'\xff'dir
 mkdir "$odd"
 cp "$zol_binary" "$odd/zol"
 printf 'only here\n' >"$odd/only-here.txt"
-(cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/odd.trace" "$odd/zol") >"$work/odd.log" 2>&1 &
-first_pid=$!
-odd_pid=
-deadline=$((SECONDS + start_timeout))
-until odd_pid=$(pgrep -P "$first_pid" -x zol); do
-  ((SECONDS < deadline)) || fail "the copy in an undecodable folder did not start; its output: $(tr '\n' ' ' <"$work/odd.log")"
-  sleep 0.1
-done
-wait_for_window "$odd_pid" "the copy in an undecodable folder" "$work/odd.log"
-kill -TERM "$odd_pid"
-stop_process "$first_pid"
-first_pid=
-grep -qE 'bad\\377dir/?", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]' "$work/odd.trace" ||
+traced_start odd "$odd/zol"
+listed_folder odd "$work/bad\\\\377dir" ||
   fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep O_DIRECTORY "$work/odd.trace" | tr '\n' ' ')"
 if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace"; then
   fail "the copy in bad\\377dir opened the root folder"
 fi
 say "ok: started from bad\\377dir, the program lists that folder"
+
+# As a file manager starts it through the desktop entry: the folder named, its bytes
+# kept, and neither the program's folder nor the home folder.
+traced_start named "$work/app/zol" --home-by-default "$odd"
+listed_folder named "$work/bad\\\\377dir" ||
+  fail "zol FOLDER did not list FOLDER; the folders it opened: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+if listed_folder named "$work/app" || listed_folder named "$HOME"; then
+  fail "zol FOLDER listed another folder as well: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+fi
+say "ok: zol --home-by-default FOLDER lists FOLDER"
+
+# As the menu starts it: no folder named, the home folder.
+traced_start menu "$work/app/zol" --home-by-default
+listed_folder menu "$HOME" ||
+  fail "the menu's start did not list the home folder; the folders it opened: $(grep O_DIRECTORY "$work/menu.trace" | tr '\n' ' ')"
+say "ok: zol --home-by-default lists the home folder"
 say "passed"

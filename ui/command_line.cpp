@@ -1,0 +1,86 @@
+#include "ui/command_line.h"
+
+#include "fs/folder.h"
+#include "names/encoding.h"
+#include "names/failure.h"
+#include "names/names.h"
+#include "platform/host.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cerrno>
+
+namespace zol {
+
+namespace {
+
+// QCommandLineParser's own status for a wrong use is 1; a wrong use of a
+// command is 2 by the usual convention.
+constexpr int kWrongUse = 2;
+
+const QString kHomeByDefault = QStringLiteral("home-by-default");
+
+} // namespace
+
+QStringList programArguments(int argc, char *argv[])
+{
+    // QCoreApplication::arguments() would turn bytes that are not UTF-8
+    // into U+FFFD, naming another folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeName(QByteArray(argv[i]));
+    return arguments;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renames the files of one folder."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kHomeByDefault, QStringLiteral("Without a folder, open the home folder instead of the program's own.")));
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open."),
+                                 QStringLiteral("[folder]"));
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.exitStatus = kWrongUse;
+        line.output = parser.errorText() + QLatin1Char('\n');
+        return line;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        line.exitStatus = 0;
+        line.output = parser.isSet(help) ? parser.helpText()
+                                         : QCoreApplication::applicationName() + QLatin1Char(' ')
+                + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return line;
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        line.exitStatus = kWrongUse;
+        line.output = QStringLiteral("Only one folder can be opened.\n");
+        return line;
+    }
+    if (!folders.isEmpty())
+        line.folder = folders.front();
+    line.homeByDefault = parser.isSet(kHomeByDefault);
+    return line;
+}
+
+QString startFolder(const CommandLine &line, const Host &host)
+{
+    if (!line.folder)
+        return line.homeByDefault ? fs::homeFolder() : host.programFolder();
+    const QString &folder = *line.folder;
+    // As the system takes an empty path: it names no folder, not the current one.
+    if (folder.isEmpty())
+        throw Failure::fromErrno(ENOENT);
+    if (folder.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(folder);
+    return QDir::cleanPath(asFolder(fs::currentFolder()) + folder);
+}
+
+} // namespace zol

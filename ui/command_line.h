@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zol {
+
+class Host;
+
+// What the command line asks of this start. An option is added here and in
+// parseCommandLine(), and nowhere else: none changes the window.
+struct CommandLine {
+    // The folder named on the command line, as given (it may be relative).
+    std::optional<QString> folder;
+    // Without a folder named, the home folder rather than the program's own:
+    // the desktop's menu starts the program so, as it names no folder.
+    bool homeByDefault = false;
+
+    // Set when the command line is answered on the terminal instead (help,
+    // the version, or a wrong use): print output, then end with this status.
+    std::optional<int> exitStatus;
+    QString output;
+};
+
+// The arguments left once Qt has taken its own, their bytes kept (see
+// decodeName).
+QStringList programArguments(int argc, char *argv[]);
+
+// Reads the program's arguments, its own name first.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// The folder the window opens at start: the folder named, joined to the
+// current folder when relative; else the home folder when asked for; else
+// the program's own. Throws zol::Failure when that folder cannot be found.
+QString startFolder(const CommandLine &line, const Host &host);
+
+} // namespace zol
