@@ -2,9 +2,12 @@
 //
 // Every figure times the real window (offscreen, with a scripted host that
 // answers Yes and lets the window run its events as the real host does)
-// against a plain program doing the same work on an identical fresh folder in
-// the same run. Each round builds its folders anew; the figure is the median
-// of the rounds, so the ratio holds on a busy machine.
+// against the least that its work needs (bench/floors.h) on an identical
+// fresh folder in the same run. Folders are made in memory (tmpfs), where
+// system calls are cheapest and every overhead of the window shows; run as
+// root, the batch figures are timed once more on an ext4 image. Each round
+// builds its folders anew; the figure is the median of the rounds, so the
+// ratio holds on a busy machine.
 //
 //   zol_bench                  all figures
 //   zol_bench NAME...          only the figures named
@@ -13,6 +16,7 @@
 //                              (internal) lists FOLDER in the window and prints
 //                              the peak resident memory in KiB
 
+#include "bench/floors.h"
 #include "platform/qt_host.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/volume.h"
@@ -40,20 +44,42 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 
 using namespace zol;
+using namespace zol::bench;
 
 // ---------------------------------------------------------------- folders
 
-// A fresh folder under parent (the temporary folder, TMPDIR, unless told),
-// removed with everything in it when it goes.
+constexpr long kTmpfsMagic = 0x01021994;
+
+// Where the figures' folders are made: shared memory where it is a tmpfs,
+// else the temporary folder.
+QString memoryFolder()
+{
+    static const QString parent = [] {
+        struct statfs fs {};
+        const QString shm = QStringLiteral("/dev/shm");
+        if (statfs("/dev/shm", &fs) == 0 && fs.f_type == kTmpfsMagic && QFileInfo(shm).isWritable())
+            return shm;
+        std::fprintf(stderr, "zol_bench: /dev/shm is no tmpfs; the folders are made in %s\n",
+                     qPrintable(QDir::tempPath()));
+        return QDir::tempPath();
+    }();
+    return parent;
+}
+
+// A fresh folder under parent (in memory unless told), removed with
+// everything in it when it goes.
 class Folder {
 public:
-    explicit Folder(const QString &parent = QDir::tempPath())
+    explicit Folder(const QString &parent = memoryFolder())
         : m_temp(parent + QStringLiteral("/zol-bench-XXXXXX"))
     {
         if (!m_temp.isValid()) {
@@ -174,11 +200,12 @@ public:
 struct Sample {
     double zol = 0;      // ms, or MB for the memory figure
     double baseline = 0;
+    double renames = 0;  // ms of the renames alone, where the figure makes them
     QString skipped;     // why the figure cannot be measured on this machine
 };
 
 struct Figure {
-    const char *name;
+    std::string name;
     double target;       // the ratio, or the difference in MB, at most
     int rounds;
     std::function<Sample()> round;
@@ -197,15 +224,17 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-enum class Mode { Add, Change };
-
 struct BatchJob {
     int files;
-    Mode mode;
+    FloorMode mode;
     bool preview;
-    QString parent = QDir::tempPath(); // where the folders are made
-    bool linkFallback = false; // the volume takes hard links, not the no-replace flag
+    QString parent = memoryFolder(); // where the folders are made
 };
+
+QString prefixOf(FloorMode mode)
+{
+    return mode == FloorMode::Add ? QStringLiteral("x") : QStringLiteral("img");
+}
 
 // One batch in the window: from the press of Go! to its end.
 double zolBatch(const BatchJob &job)
@@ -213,14 +242,13 @@ double zolBatch(const BatchJob &job)
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
-    if (job.mode == Mode::Add) {
+    if (job.mode == FloorMode::Add) {
         w.c().optAdd->setChecked(true);
-        w.c().txtChange->setText(QStringLiteral("x"));
     } else {
         w.c().optChange->setChecked(true);
-        w.c().txtChange->setText(QStringLiteral("img"));
         w.c().txtDigits->setText(QStringLiteral("5"));
     }
+    w.c().txtChange->setText(prefixOf(job.mode));
     w.c().chkTxt->setChecked(job.preview);
     Window::settle();
 
@@ -230,64 +258,49 @@ double zolBatch(const BatchJob &job)
     const double ms = elapsedMs(timer);
 
     w.checkNoMessages();
-    const std::string prefix = job.mode == Mode::Add ? "x" : "img";
-    if (countStartingWith(folder.native(), prefix) != job.files)
+    if (countStartingWith(folder.native(), prefixOf(job.mode).toStdString()) != job.files)
         fail("the batch did not rename every file");
     return ms;
 }
 
-// The same renames as a plain loop: read and sort the names, and for each one
-// probe the lower-cased new name and rename without replacing: with the
-// no-replace flag, or on a volume without it by a hard link and the removal
-// of the old name.
-double plainBatch(const BatchJob &job)
+Sample batchRound(const BatchJob &job)
 {
+    Sample sample;
+    sample.zol = zolBatch(job);
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
-    const std::string base = folder.native();
+    const BatchFloorTimes floor = batchFloor(folder.native(), job.mode, prefixOf(job.mode).toStdString(), job.preview);
+    if (countStartingWith(folder.native(), prefixOf(job.mode).toStdString()) != job.files)
+        fail("the floor did not rename every file");
+    sample.baseline = floor.totalMs;
+    sample.renames = floor.renamesMs;
+    return sample;
+}
 
+// The batch as a plain loop on a volume without the no-replace flag: read
+// and sort the names, and for each one probe the lower-cased new name, link
+// it and remove the old name.
+double plainLinkBatch(const std::string &base, int files)
+{
     QElapsedTimer timer;
     timer.start();
     std::vector<std::string> names = readNames(base);
-    // The files in the order the window lists them, so that both sides ask
-    // the folder for the same names in the same order.
     std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
         return strcasecmp(a.c_str(), b.c_str()) < 0;
     });
-    int counter = 0;
     for (const std::string &name : names) {
-        if (job.preview) {
-            char bytes[500];
-            const int fd = ::open((base + name).c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || ::read(fd, bytes, sizeof bytes) < 0)
-                fail("cannot read " + name);
-            ::close(fd);
-        }
-        std::string wanted;
-        if (job.mode == Mode::Add) {
-            wanted = lowerCased("x" + name);
-        } else {
-            char number[32];
-            std::snprintf(number, sizeof number, "img%05d.", ++counter);
-            wanted = number + lowerCased(name.substr(name.rfind('.') + 1));
-        }
-        const std::string target = base + wanted;
+        const std::string target = base + lowerCased("x" + name);
         struct stat st {};
         if (::stat(target.c_str(), &st) == 0)
-            fail("the new name is taken: " + wanted);
+            fail("the new name is taken: " + target);
         const std::string source = base + name;
-        const bool renamed = job.linkFallback
-            ? ::link(source.c_str(), target.c_str()) == 0 && ::unlink(source.c_str()) == 0
-            : ::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
-        if (!renamed)
+        if (::link(source.c_str(), target.c_str()) != 0 || ::unlink(source.c_str()) != 0)
             fail("cannot rename " + name);
     }
-    return elapsedMs(timer);
-}
-
-Sample batchRound(const BatchJob &job)
-{
-    return {zolBatch(job), plainBatch(job), {}};
+    const double ms = elapsedMs(timer);
+    if (names.size() != std::size_t(files))
+        fail("the plain loop missed files");
+    return ms;
 }
 
 // The batch on a FUSE pass-through (bindfs), which refuses the no-replace
@@ -297,12 +310,17 @@ Sample fuseBatchRound(int files)
     Folder work;
     const test::Volume volume(test::VolumeKind::Bindfs, work.bare());
     if (!volume.mounted())
-        return {0, 0, QStringLiteral("bindfs cannot be mounted: ") + volume.reason()};
-    return batchRound({files, Mode::Add, false, volume.path(), true});
+        return {0, 0, 0, QStringLiteral("bindfs cannot be mounted: ") + volume.reason()};
+    Sample sample;
+    sample.zol = zolBatch({files, FloorMode::Add, false, volume.path()});
+    Folder plain(volume.path());
+    createFiles(plain.native(), files, 0);
+    sample.baseline = plainLinkBatch(plain.native(), files);
+    return sample;
 }
 
-// The plain way to list a folder as the window does: read the names and sort
-// them without regard to case.
+// The plain way to list a folder as the window did once: read the names and
+// sort them without regard to case (start-up is timed against it).
 double plainSortedReadMs(const std::string &folder, int files)
 {
     QElapsedTimer timer;
@@ -319,11 +337,28 @@ double plainSortedReadMs(const std::string &folder, int files)
     return ms;
 }
 
+// The listing floor over folder, from its open to its sorted names.
+double listFloorMs(const QString &folder, int files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        fail("cannot open " + folder.toStdString());
+    const Listing listing = listFloor(dirFd);
+    ::close(dirFd);
+    const double ms = elapsedMs(timer);
+    if (listing.size() != std::size_t(files))
+        fail("the listing floor missed files");
+    return ms;
+}
+
 // A program folder that holds the folder "big" of count files.
 class BigFolder {
 public:
-    explicit BigFolder(int count)
-        : m_count(count)
+    explicit BigFolder(int count, const QString &parent = memoryFolder())
+        : m_program(parent)
+        , m_count(count)
     {
         ::mkdir(big().toLocal8Bit().constData(), 0755);
         createFiles(big().toStdString() + '/', count, 0);
@@ -350,35 +385,179 @@ const BigFolder &sharedFolder(int count)
     return *folder;
 }
 
-// Opens the big folder in the window until the count shows, against reading
-// the names of the other and sorting them without regard to case.
-Sample openFolderRound(const BigFolder &forZol, const BigFolder &forBaseline)
+// Opens the big folder in the window until the count shows.
+double zolOpenMs(const BigFolder &folder)
 {
-    Sample sample;
+    Window w(folder.program());
+    const QString expected = QString::number(folder.count());
+    QElapsedTimer timer;
+    timer.start();
+    w.c().Dir1->setPath(folder.big());
+    while (w.c().lblFCount->text() != expected && timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the list paints its first rows
+    const double ms = elapsedMs(timer);
+    w.checkNoMessages();
+    if (w.c().lblFCount->text() != expected)
+        fail("the count never showed " + expected.toStdString());
+    return ms;
+}
+
+// The window opening the big folder, against the listing floor.
+Sample openFolderRound(const BigFolder &folder)
+{
+    return {zolOpenMs(folder), listFloorMs(folder.big(), folder.count()), 0, {}};
+}
+
+// Each round on a folder of its own, fresh.
+Sample openFreshFolderRound(int files)
+{
+    return openFolderRound(BigFolder(files));
+}
+
+// ------------------------------------------------ an ext4 image (root only)
+
+// Runs a tool to its end; false when it is missing or fails.
+bool runTool(const QString &tool, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(tool, arguments);
+    const bool ended = process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// An ext4 file system in an image file, mounted through a loop device that
+// reads the image past the page cache, so that mounting it again gives a
+// volume as cold as a disk just plugged in. Mounted in a mount namespace of
+// this process's own, and taken away when it goes.
+class Ext4Image {
+public:
+    Ext4Image(int megabytes, int inodes)
+        : m_mountPoint(m_work.path() + QStringLiteral("volume"))
     {
-        Window w(forZol.program());
-        const QString expected = QString::number(forZol.count());
+        if (geteuid() != 0) {
+            m_reason = QStringLiteral("mounting an image needs root");
+            return;
+        }
+        static const bool ownNamespace =
+            unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!ownNamespace) {
+            m_reason = QStringLiteral("no private mount namespace");
+            return;
+        }
+        const QString image = m_work.path() + QStringLiteral("volume.img");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
+            m_reason = QStringLiteral("cannot make the image");
+            return;
+        }
+        file.close();
+        QDir().mkpath(m_mountPoint);
+        if (!runTool(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-N"),
+                                                   QString::number(inodes), QStringLiteral("-E"),
+                                                   QStringLiteral("lazy_itable_init=0,lazy_journal_init=0"), image})
+            || !runTool(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"),
+                                                    QStringLiteral("--direct-io=on"), image}, &m_loopDevice)) {
+            m_reason = QStringLiteral("mkfs.ext4 or losetup failed");
+            return;
+        }
+        if (!mount())
+            m_reason = QStringLiteral("cannot mount the image: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+
+    ~Ext4Image()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+        if (!m_loopDevice.isEmpty())
+            runTool(QStringLiteral("losetup"), {QStringLiteral("-d"), m_loopDevice});
+    }
+
+    Ext4Image(const Ext4Image &) = delete;
+    Ext4Image &operator=(const Ext4Image &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString &reason() const { return m_reason; }
+    const QString &path() const { return m_mountPoint; }
+
+    // Unmounted and mounted again: nothing of the volume is left in memory.
+    void remount()
+    {
+        if (umount2(QFile::encodeName(m_mountPoint).constData(), 0) != 0 || !mount())
+            fail("cannot mount the image again");
+    }
+
+private:
+    bool mount()
+    {
+        m_mounted = ::mount(QFile::encodeName(m_loopDevice).constData(), QFile::encodeName(m_mountPoint).constData(),
+                            "ext4", 0, nullptr) == 0;
+        return m_mounted;
+    }
+
+    Folder m_work;
+    QString m_mountPoint;
+    QString m_loopDevice;
+    QString m_reason;
+    bool m_mounted = false;
+};
+
+// The batch once more on an ext4 image of its own.
+Sample ext4BatchRound(BatchJob job)
+{
+    const Ext4Image image(64 + job.files / 100 * (job.preview ? 12 : 2), 3 * job.files + 1000);
+    if (!image.mounted())
+        return {0, 0, 0, image.reason()};
+    job.parent = image.path();
+    return batchRound(job);
+}
+
+// The image of a million files, made once per run.
+Ext4Image &coldImage(int files)
+{
+    static std::unique_ptr<Ext4Image> image;
+    if (!image) {
+        image = std::make_unique<Ext4Image>(1024, files + 1000);
+        if (image->mounted()) {
+            ::mkdir(QFile::encodeName(image->path() + QStringLiteral("/program")).constData(), 0755);
+            ::mkdir(QFile::encodeName(image->path() + QStringLiteral("/program/big")).constData(), 0755);
+            createFiles(image->path().toStdString() + "/program/big/", files, 0);
+        }
+    }
+    return *image;
+}
+
+// The window opening a folder of the ext4 image just mounted, against the
+// listing floor over it just mounted the same way.
+Sample coldOpenRound(int files)
+{
+    Ext4Image &image = coldImage(files);
+    if (!image.mounted())
+        return {0, 0, 0, image.reason()};
+    const QString program = image.path() + QStringLiteral("/program");
+    const QString big = program + QStringLiteral("/big");
+    Sample sample;
+    image.remount();
+    {
+        Window w(program);
+        const QString expected = QString::number(files);
         QElapsedTimer timer;
         timer.start();
-        w.c().Dir1->setPath(forZol.big());
-        while (w.c().lblFCount->text() != expected && timer.elapsed() < 60000)
+        w.c().Dir1->setPath(big);
+        while (w.c().lblFCount->text() != expected && timer.elapsed() < 120000)
             QCoreApplication::processEvents();
-        QCoreApplication::processEvents(); // the list paints its first rows
+        QCoreApplication::processEvents();
         sample.zol = elapsedMs(timer);
         w.checkNoMessages();
         if (w.c().lblFCount->text() != expected)
             fail("the count never showed " + expected.toStdString());
     }
-    sample.baseline = plainSortedReadMs(forBaseline.big().toStdString() + '/', forBaseline.count());
+    image.remount();
+    sample.baseline = listFloorMs(big, files);
     return sample;
-}
-
-// Each round on folders of its own, fresh.
-Sample openFreshFolderRound(int files)
-{
-    const BigFolder forZol(files);
-    const BigFolder forBaseline(files);
-    return openFolderRound(forZol, forBaseline);
 }
 
 // ------------------------------------------------ memory (in a child process)
@@ -424,7 +603,7 @@ double childPeakMB(const QString &folder)
 Sample memoryRound(const QString &full)
 {
     Folder empty;
-    return {childPeakMB(full), childPeakMB(empty.bare()), {}};
+    return {childPeakMB(full), childPeakMB(empty.bare()), 0, {}};
 }
 
 Sample memoryFreshRound(int files)
@@ -510,19 +689,37 @@ Sample largeStartupRound(int files)
 
 std::vector<Figure> figures()
 {
-    return {
-        {"batch-add-10k", 1.5, 5, [] { return batchRound({10000, Mode::Add, false}); }},
-        {"batch-add-100k", 1.5, 3, [] { return batchRound({100000, Mode::Add, false}); }},
+    struct BatchFigure {
+        const char *name;
+        double target;
+        int rounds;
+        BatchJob job;
+    };
+    const BatchFigure batches[] = {
+        {"batch-add-10k", 1.2, 5, {10000, FloorMode::Add, false}},
+        {"batch-add-100k", 1.2, 3, {100000, FloorMode::Add, false}},
+        {"batch-change-10k", 1.2, 5, {10000, FloorMode::Change, false}},
+        {"batch-preview-10k", 1.25, 5, {10000, FloorMode::Add, true}},
+    };
+    std::vector<Figure> all;
+    for (const BatchFigure &batch : batches)
+        all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
+    for (const BatchFigure &batch : batches) {
+        all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.rounds,
+                       [job = batch.job] { return ext4BatchRound(job); }});
+    }
+    const std::vector<Figure> others = {
         {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
-        {"batch-change-10k", 1.5, 5, [] { return batchRound({10000, Mode::Change, false}); }},
-        {"batch-preview-10k", 2.0, 5, [] { return batchRound({10000, Mode::Add, true}); }},
-        {"open-folder-100k", 1.5, 3, [] { return openFreshFolderRound(100000); }},
-        {"open-folder-1m", 2.0, 3, [] { return openFolderRound(sharedFolder(1000000), sharedFolder(1000000)); }},
+        {"open-folder-100k", 1.25, 3, [] { return openFreshFolderRound(100000); }},
+        {"open-folder-1m", 1.25, 3, [] { return openFolderRound(sharedFolder(1000000)); }},
+        {"open-folder-1m-cold", 1.25, 3, [] { return coldOpenRound(1000000); }},
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
-        {"memory-1m", 150.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
+        {"memory-1m", 50.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
         {"startup", 1.25, 7, [] { return startupRound(); }},
         {"startup-100k", 1.5, 5, [] { return largeStartupRound(100000); }},
     };
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
 }
 
 } // namespace
@@ -541,16 +738,19 @@ int main(int argc, char *argv[])
         return memoryChild(args[1]);
 
     const int roundsWanted = qEnvironmentVariableIntValue("ZOL_BENCH_ROUNDS");
+    std::printf("folders in %s, %d cores\n", qPrintable(memoryFolder()), usableCores());
 
     int run = 0;
     QStringList missed;
     for (const Figure &figure : figures()) {
-        if (!args.isEmpty() && !args.contains(QLatin1String(figure.name)))
+        const char *name = figure.name.c_str();
+        if (!args.isEmpty() && !args.contains(QLatin1String(name)))
             continue;
         ++run;
         std::vector<double> zolValues;
         std::vector<double> baselineValues;
         std::vector<double> ratios;
+        std::vector<double> renameRatios;
         const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
         QString skipped;
         for (int round = 0; round < rounds && skipped.isEmpty(); ++round) {
@@ -559,22 +759,27 @@ int main(int argc, char *argv[])
             zolValues.push_back(sample.zol);
             baselineValues.push_back(sample.baseline);
             ratios.push_back(figure.isMemory ? sample.zol - sample.baseline : sample.zol / sample.baseline);
+            if (sample.renames > 0)
+                renameRatios.push_back(sample.zol / sample.renames);
         }
         if (!skipped.isEmpty()) {
-            std::printf("%s: skipped, %s\n", figure.name, qPrintable(skipped));
+            std::printf("%s: skipped, %s\n", name, qPrintable(skipped));
             continue;
         }
         const double result = median(ratios);
         if (figure.isMemory) {
-            std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB\n", figure.name,
-                        median(zolValues), median(baselineValues), result);
+            std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB", name, median(zolValues),
+                        median(baselineValues), result);
         } else {
-            std::printf("%s: zol %.1f ms, baseline %.1f ms, ratio %.2f\n", figure.name,
-                        median(zolValues), median(baselineValues), result);
+            std::printf("%s: zol %.1f ms, floor %.1f ms, ratio %.2f", name, median(zolValues), median(baselineValues),
+                        result);
         }
+        if (!renameRatios.empty())
+            std::printf(" (against the renames alone %.2f)", median(renameRatios));
+        std::printf("\n");
         std::fflush(stdout);
         if (result > figure.target)
-            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(figure.name)).arg(result, 0, 'f', 2).arg(figure.target);
+            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(figure.target);
     }
     if (run == 0) {
         std::fprintf(stderr, "zol_bench: no such figure\n");
