@@ -171,6 +171,12 @@ QString FileList::FileName() const
     return index < 0 ? QString() : m_model.nameAt(index);
 }
 
+const char *FileList::FileNameBytes() const
+{
+    const int index = ListIndex();
+    return index < 0 ? nullptr : m_model.bytesAt(index);
+}
+
 void FileList::setListed(fs::ListedAttributes listed)
 {
     m_listed = listed;

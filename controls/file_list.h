@@ -25,6 +25,7 @@ public:
 
     void setNames(fs::NameList names);
     QString nameAt(int row) const { return m_names[row]; }
+    const char *bytesAt(int row) const { return m_names.bytesAt(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -52,6 +53,9 @@ public:
     void setListIndex(int index);
     // The bare name of the selected entry; empty when none is selected.
     QString FileName() const;
+    // The same name's bytes as the folder gave them, ending in a NUL; null
+    // when none is selected.
+    const char *FileNameBytes() const;
 
     void setListed(fs::ListedAttributes listed);
 

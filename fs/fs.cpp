@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <dirent.h>
@@ -103,20 +104,28 @@ QString findMatch(const QString &folder, const QString &pattern)
 // The counted file at exactly this path, asked of the file system itself so
 // that it matches names as it does, e.g. without regard to case on a volume
 // that ignores case.
-QString probeName(const QString &path, const QString &name)
+// Whether the entry of dirFd named name (a path relative to it, or a full
+// path) is a counted file, asked of the file system itself so that it matches
+// names as it does, e.g. without regard to case on a volume that ignores case.
+bool isCountedAt(int dirFd, const char *name)
 {
-    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
-    if (!bytes)
-        return {};
     struct stat st {};
-    if (stat(bytes->constData(), &st) != 0) {
+    if (fstatat(dirFd, name, &st, 0) != 0) {
         // Missing names and folders are free; a dangling or looping link is
         // no counted file either (a rename onto it is refused all the same).
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
-            return {};
+            return false;
         throw Failure::fromErrno(errno);
     }
-    if (!sys::isCountedFile(bytes->constData() + bytes->lastIndexOf('/') + 1, {true, st.st_mode}))
+    const char *slash = std::strrchr(name, '/');
+    return sys::isCountedFile(slash ? slash + 1 : name, {true, st.st_mode});
+}
+
+// The counted file at exactly this path.
+QString probeName(const QString &path, const QString &name)
+{
+    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    if (!bytes || !isCountedAt(AT_FDCWD, bytes->constData()))
         return {};
     return name;
 }
@@ -232,10 +241,12 @@ bool isReservation(const QByteArray &path, int reserved)
 // The way for volumes that take neither the flag nor hard links: creating
 // the new name exclusively claims it at once, and the old name is renamed
 // over that empty file only while it is still the one created. A crash in
-// between leaves just the empty file.
-void renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath)
+// between leaves just the empty file. False when the new name is taken.
+bool renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath)
 {
     const int reserved = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (reserved < 0 && errno == EEXIST)
+        return false;
     if (reserved < 0)
         throw Failure::fromErrno(errno);
     if (!isReservation(to, reserved)) {
@@ -245,7 +256,7 @@ void renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
     }
     if (rename(from.constData(), to.constData()) == 0) {
         ::close(reserved);
-        return;
+        return true;
     }
     const int error = errno;
     const bool left = isReservation(to, reserved) && unlink(to.constData()) != 0;
@@ -253,6 +264,32 @@ void renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
     if (left)
         throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(newPath));
     throw Failure::fromErrno(error);
+}
+
+// The ways for file systems (FUSE volumes) that do not take the no-replace
+// flag. Neither a hard link nor an exclusive create ever replaces an entry;
+// link() and rename() act on a symbolic link itself. False, with nothing
+// changed, when the new name is taken.
+bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath)
+{
+    const bool linked = link(from.constData(), to.constData()) == 0;
+    if (!linked && errno == EEXIST)
+        return false;
+    if (!linked && !hasNoHardLinks(errno))
+        throw Failure::fromErrno(errno);
+    if (linked && movedByLink(from, to, oldPath, newPath))
+        return true;
+    return renameOverReservation(from, to, newPath);
+}
+
+// A bare name as the system takes it: a NUL would cut it short and name
+// another file.
+QByteArray systemName(const QString &name)
+{
+    QByteArray bytes = encodePath(name);
+    if (bytes.isEmpty() || bytes.contains('\0'))
+        throw Failure::fromErrno(bytes.isEmpty() ? ENOENT : EINVAL);
+    return bytes;
 }
 
 } // namespace
@@ -265,16 +302,37 @@ void renameEntry(const QString &oldPath, const QString &newPath)
         return;
     if (errno != EINVAL)
         throw Failure::fromErrno(errno);
+    if (!renameWithoutFlag(from, to, oldPath, newPath))
+        throw Failure::fromErrno(EEXIST);
+}
 
-    // Some file systems (FUSE volumes) do not take the flag. Neither a hard
-    // link nor an exclusive create ever replaces an entry; link() and rename()
-    // act on a symbolic link itself.
-    const bool linked = link(from.constData(), to.constData()) == 0;
-    if (!linked && !hasNoHardLinks(errno))
-        throw Failure::fromErrno(errno);
-    if (linked && movedByLink(from, to, oldPath, newPath))
-        return;
-    renameOverReservation(from, to, newPath);
+RenamingFolder::RenamingFolder(const QString &folder)
+    : m_path(folder)
+    , m_bytes(systemPath(folder))
+{
+}
+
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name)
+{
+    // Full paths, not names relative to the folder held open: a folder
+    // moved away during a batch ends it rather than having its files
+    // renamed wherever it went.
+    const QByteArray from = folder.m_bytes + old;
+    const QByteArray to = folder.m_bytes + systemName(name);
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    const int error = errno;
+    if (error != EEXIST && error != EINVAL)
+        throw Failure::fromErrno(error);
+    if (error == EINVAL
+        && renameWithoutFlag(from, to, folder.m_path + decodeName(QByteArray(old)), folder.m_path + name))
+        return true;
+    // Refused, the name being taken: the probe's rule says whether by a file
+    // that the next numbered name makes room for, or by an entry that ends
+    // the batch.
+    if (isCountedAt(AT_FDCWD, to.constData()))
+        return false;
+    throw Failure::fromErrno(EEXIST);
 }
 
 void deleteEntry(const QString &path)

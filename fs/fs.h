@@ -29,6 +29,26 @@ QString literalProbe(const QString &path);
 // process killed right then leaves that empty file and every file whole.
 void renameEntry(const QString &oldPath, const QString &newPath);
 
+// The folder a batch renames files in, its system form made once for all.
+class RenamingFolder {
+public:
+    // folder ends in "/"; throws zol::Failure for a path the system cannot have.
+    explicit RenamingFolder(const QString &folder);
+
+private:
+    friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name);
+
+    QString m_path;
+    QByteArray m_bytes;
+};
+
+// Renames the entry old of folder (its bytes as read) to name as renameEntry
+// does, the rename's own refusal standing in for the existence probe: false,
+// nothing changed, when a counted file holds name (the probe would have found
+// it, letter case as the volume matches it); a failure, as the rename would
+// give after the probe, when any other entry does.
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name);
+
 // Removes exactly the one entry named; the path is not a pattern.
 void deleteEntry(const QString &path);
 

@@ -133,28 +133,45 @@ void BatchRename::renameAll(const WantedName &wanted)
 BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
 {
     const BatchLock lock(*this);
-    const auto showFailure = [this](const QString &text) { host.message(text); };
+    const fs::RenamingFolder folder(s.CurFolder);
     const int count = c.File1->ListCount();
     for (int position = 0; position < count; ++position) {
         if (s.StopFlag)
             return Outcome::Stopped;
         c.File1->setListIndex(position);
-        const QString old = c.File1->FileName();
-        if (const std::optional<QString> name = wanted(position, old)) {
-            // The probe is asked about the name that will be written, so a
-            // file system that tells letter case apart cannot hide a clash.
-            const std::optional<QString> free = UniqueName(s.CurFolder, lowerName(*name), m_probe, showFailure);
-            // Its failure has been shown; renaming onto no name would only
-            // add a second, false one.
-            if (!free)
-                return Outcome::Failed;
-            fs::renameEntry(s.CurFolder + old, s.CurFolder + lowerName(*free));
-        }
+        const std::optional<QString> name = wanted(position, c.File1->FileName());
+        if (name && !renameSelected(folder, *name))
+            return Outcome::Failed;
         host.runPendingEvents();
         if (host.programEnded())
             return Outcome::ProgramEnded;
     }
     return Outcome::Completed;
+}
+
+bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString &name)
+{
+    const auto showFailure = [this](const QString &text) { host.message(text); };
+    // The name that will be written is the one made free, so a file system
+    // that tells letter case apart cannot hide a clash.
+    const QString lowered = lowerName(name);
+    // An empty name is no name a rename could be refused on; the probe
+    // answers for it.
+    if (m_probe || lowered.isEmpty()) {
+        const std::optional<QString> free =
+            UniqueName(s.CurFolder, lowered, m_probe ? m_probe : fs::literalProbe, showFailure);
+        // Its failure has been shown; renaming onto no name would only add
+        // a second, false one.
+        if (!free)
+            return false;
+        fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + lowerName(*free));
+        return true;
+    }
+    const char *old = c.File1->FileNameBytes();
+    const auto takenByFile = [&](const QString &candidate) {
+        return fs::renameIfFree(folder, old, candidate) ? QString() : candidate;
+    };
+    return UniqueName(QString(), lowered, takenByFile, showFailure).has_value();
 }
 
 BatchRename::BatchLock::BatchLock(BatchRename &batch)

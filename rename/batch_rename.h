@@ -20,9 +20,11 @@ public:
     void txtChange_KeyPress(int keyCode);
     void cmdStop_Click();
 
-    // The probe that makes each new name free; a test can put one here that
-    // lets another program act between the probe and the rename. The name is
-    // written as it stands, so "*" and "?" in it are no wildcards.
+    // Each new name is made free by the rename's own refusal, which answers
+    // as the existence probe would. A test can have a probe asked before
+    // each rename instead, one that lets another program act between the
+    // probe and the rename. The name is written as it stands, so "*" and "?"
+    // in it are no wildcards.
     void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }
 
 private:
@@ -62,11 +64,14 @@ private:
     QString prefixQuestion(const QString &title, const QString &action) const;
     void renameAll(const WantedName &wanted);
     Outcome walkList(const WantedName &wanted);
+    // One step's rename: the selected file to the first free form of name,
+    // lowered. False once a failure has been shown.
+    bool renameSelected(const fs::RenamingFolder &folder, const QString &name);
     void setCommandsAvailable(bool available);
     void setShowingDelayed(bool delayed);
 
     bool m_running = false;
-    ExistenceProbeFn m_probe = fs::literalProbe;
+    ExistenceProbeFn m_probe;
 };
 
 } // namespace zol
