@@ -2,6 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# CI treats warnings as errors (.ci/run sets WERROR=ON); a user's build does
+# not, as a newer compiler may warn where CI's does not.
+WERROR ?= OFF
+CONFIGURE_FLAGS = -DZOL_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 .PHONY: all deps configure build run test stress bench package package-check sanitize FORCE
 
@@ -15,10 +19,10 @@ FLAGS_STAMP = $(BUILD)/.cmake-flags
 
 $(FLAGS_STAMP): FORCE
 	@mkdir -p $(BUILD)
-	@echo '$(CMAKE_FLAGS)' | cmp -s - $@ || echo '$(CMAKE_FLAGS)' >$@
+	@echo '$(CONFIGURE_FLAGS)' | cmp -s - $@ || echo '$(CONFIGURE_FLAGS)' >$@
 
 $(BUILD)/CMakeCache.txt: $(FLAGS_STAMP) | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CONFIGURE_FLAGS)
 	@touch $@
 
 configure: deps $(BUILD)/CMakeCache.txt

@@ -46,6 +46,8 @@ QString captionOf(const QWidget *control)
     return {};
 }
 
+namespace {
+
 // The size control needs to draw its caption whole at font, as its style
 // lays it out: the text, and the indicator and its spacing or the button's
 // margins and frame.
@@ -70,8 +72,6 @@ QSize captionSize(const QWidget *control, const QFont &font)
     }
     return text;
 }
-
-namespace {
 
 bool captionFits(const QWidget *control, const QFont &font)
 {

@@ -1,5 +1,7 @@
 // Replays every kept input of one fuzz target, its seeds and the cases that
 // once broke it, so what a fuzzer found stays fixed in the ordinary test run.
+#include "tests/fuzz/fuzz_check.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -8,8 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
 

@@ -20,10 +20,10 @@ command -v clang++ >/dev/null || {
   exit 1
 }
 
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZOL_FUZZ=ON -DZOL_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
-fi
+# Configured every time, so warnings are errors exactly when the caller asks
+# (CI sets WERROR=ON), also in a folder configured before.
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZOL_FUZZ=ON -DZOL_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DZOL_WERROR="${WERROR:-OFF}"
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 
 for target in "${targets[@]}"; do
