@@ -5,16 +5,24 @@ CMAKE_FLAGS ?=
 # CI treats warnings as errors (.ci/run sets WERROR=ON); a user's build does
 # not, as a newer compiler may warn where CI's does not.
 WERROR ?= OFF
-CONFIGURE_FLAGS = -DZOL_WERROR=$(WERROR) $(CMAKE_FLAGS)
+# The tier of packages tools/install-deps.sh installs, and whether the tests
+# are built: `make run` needs neither the tests nor their packages.
+DEPS_TIER ?= test
+TESTING ?= ON
+run: DEPS_TIER = run
+run: TESTING = OFF
+stress: DEPS_TIER = clang
 
 .PHONY: all deps configure build run test stress bench package package-check sanitize FORCE
 
 all: build
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh $(DEPS_TIER)
 
-# The flags of the last configure, kept beside the cache: other flags configure again.
+# The flags of the last configure, kept beside the cache. Other flags configure
+# afresh, so that an option no longer given does not stay in the cache.
+CONFIGURE_FLAGS = -DZOL_WERROR=$(WERROR) -DBUILD_TESTING=$(TESTING) $(CMAKE_FLAGS)
 FLAGS_STAMP = $(BUILD)/.cmake-flags
 
 $(FLAGS_STAMP): FORCE
@@ -22,7 +30,7 @@ $(FLAGS_STAMP): FORCE
 	@echo '$(CONFIGURE_FLAGS)' | cmp -s - $@ || echo '$(CONFIGURE_FLAGS)' >$@
 
 $(BUILD)/CMakeCache.txt: $(FLAGS_STAMP) | deps
-	cmake -S . -B $(BUILD) $(CONFIGURE_FLAGS)
+	cmake --fresh -S . -B $(BUILD) $(CONFIGURE_FLAGS)
 	@touch $@
 
 configure: deps $(BUILD)/CMakeCache.txt
@@ -41,7 +49,7 @@ test: build
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 sanitize:
-	$(SANITIZER_ENV) $(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(SANITIZER_ENV) $(MAKE) test BUILD=build-sanitize DEPS_TIER=clang CMAKE_FLAGS="-DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 	cd build-sanitize && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -L stress
 
 # The long cases: killed batches, then each fuzz target for FUZZ_SECONDS.

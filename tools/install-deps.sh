@@ -1,18 +1,61 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing ZOL needs, only those
-# that are missing, and says which. Safe to run again and again.
+# Installs the Debian packages that a make command needs, only those that are
+# missing, and says which. Safe to run again and again. None of them starts a
+# service.
+#
+#   bash tools/install-deps.sh run       # building and running the program (make run)
+#   bash tools/install-deps.sh test      # and its tests (make test)
+#   bash tools/install-deps.sh clang     # and the sanitizer build and fuzzers (make sanitize, make stress)
+#
+# The volumes the tests mount are installed only where the tests can mount
+# them: as root, with /dev/fuse for the FUSE volumes. Elsewhere those tests
+# skip with their reason.
 set -euo pipefail
 
-packages=(
-  cmake g++ make qt6-base-dev libgtest-dev        # build
-  xvfb xauth xdotool x11-utils strace procps imagemagick  # the real-window smoke test and its screenshot
-  fonts-dejavu-core fonts-noto-core fonts-liberation2  # the faces the captions are checked at
-  desktop-file-utils appstream lintian dpkg-dev   # desktop files and the Debian package
-  clang libclang-rt-dev                           # sanitizer build and fuzzers
-  fuse3 dosfstools fusefat exfatprogs exfat-fuse  # the volume tests: FAT and exFAT through FUSE,
-  ntfs-3g bindfs xfsprogs e2fsprogs               # NTFS, a pass-through, loop-mounted images,
-  sshfs openssh-server openssh-client             # and a share through an sshd of the test's own
+tier=${1:-test}
+
+# One group of packages a line, so that lists grow without clashing.
+run_packages=(
+  cmake g++ make qt6-base-dev                               # the program
 )
+test_packages=(
+  libgtest-dev                                              # the unit and window tests
+  xvfb xauth xdotool x11-utils strace procps imagemagick    # the real-window smoke test and its screenshot
+  fonts-dejavu-core fonts-noto-core fonts-liberation2       # the faces the captions are checked at
+  desktop-file-utils appstream lintian dpkg-dev             # desktop files and the Debian package
+)
+image_volume_packages=(
+  xfsprogs e2fsprogs                                        # loop-mounted images
+)
+fuse_volume_packages=(
+  fuse3 dosfstools fusefat exfatprogs exfat-fuse            # FAT and exFAT sticks
+  ntfs-3g                                                   # NTFS
+  bindfs mergerfs                                           # a pass-through and a union of folders
+  sshfs openssh-sftp-server                                 # a network share, served over a pipe
+  cryfs gocryptfs encfs                                     # encrypted vaults
+  rclone                                                    # a cloud mount
+  archivemount fuse-zip                                     # archives as folders
+)
+clang_packages=(
+  clang libclang-rt-dev                                     # sanitizer build and fuzzers
+)
+
+packages=("${run_packages[@]}")
+case $tier in
+  run) ;;
+  test | clang)
+    packages+=("${test_packages[@]}")
+    if ((EUID == 0)); then
+      packages+=("${image_volume_packages[@]}")
+      [[ -c /dev/fuse ]] && packages+=("${fuse_volume_packages[@]}")
+    fi
+    [[ $tier == clang ]] && packages+=("${clang_packages[@]}")
+    ;;
+  *)
+    echo "usage: install-deps.sh run|test|clang" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,9 +63,17 @@ for p in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing the missing Debian packages: ${missing[*]}"
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 sudo=()
-((EUID == 0)) || sudo=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing Debian packages. Run as root:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+echo "Installing the missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" "${install[@]}"
