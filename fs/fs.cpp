@@ -1,9 +1,11 @@
 #include "fs/fs.h"
 
 #include "fs/sys.h"
+#include "fs/volumes.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -161,6 +163,58 @@ QString literalProbe(const QString &path)
 
 namespace {
 
+// The ways to rename on a volume that does not take the no-replace flag.
+enum class Way {
+    HardLink,    // a link proved to be the file, then the old name goes
+    Reservation, // the new name created empty, and the file renamed over it
+    None,        // none that is sure not to replace a file
+};
+
+// The volumes whose answers the hard-link way cannot go by, by their type in
+// the mount table, as each was measured. Every other volume is judged by
+// what its link() answers.
+struct KnownVolume {
+    const char *type;
+    Way way;
+    // What its exclusive create answers in a folder with no free entry.
+    int answerForNoRoom = 0;
+};
+
+constexpr KnownVolume kKnownVolumes[] = {
+    // A link gets an inode of its own, so it proves nothing; sshfs also keeps
+    // the old name's attributes from before the file last changed.
+    {"fuse.sshfs", Way::Reservation},
+    {"fuse.mergerfs", Way::Reservation},
+    // No hard links, though link() answers ERANGE and ENOENT.
+    {"fuse.cryfs", Way::Reservation},
+    {"fuse.archivemount", Way::Reservation},
+    // EPERM for a full folder, as for a name FAT does not allow.
+    {"fuse.fusefat", Way::Reservation, EPERM},
+    // link() answers EIO. An exclusive create succeeds on a name that another
+    // client has just made on the remote, and in the default cache mode a
+    // file renamed over a reservation still open is left empty.
+    {"fuse.rclone", Way::None},
+};
+
+const KnownVolume *knownVolume(const QString &type)
+{
+    for (const KnownVolume &volume : kKnownVolumes) {
+        if (type == QLatin1String(volume.type))
+            return &volume;
+    }
+    return nullptr;
+}
+
+QString volumeNamed(const QString &type)
+{
+    return QStringLiteral("the volume (%1)").arg(type.isEmpty() ? QStringLiteral("type unknown") : type);
+}
+
+Failure noSafeRename(const QString &type)
+{
+    return Failure(QStringLiteral("Not renamed: %1 offers no rename that is sure not to replace a file.").arg(volumeNamed(type)));
+}
+
 // The answers of link() that mean the volume has no hard links at all. EPERM
 // is link(2)'s own ("the filesystem does not support the creation of hard
 // links"; FAT through fusefat and exFAT through exfat-fuse answer it), ENOSYS
@@ -171,14 +225,35 @@ bool hasNoHardLinks(int error)
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
 }
 
+// The answers of link() about the names and the folder themselves, which
+// mean the same on every volume.
+bool isAboutTheNames(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EDQUOT:
+    case EEXIST:
+    case ELOOP:
+    case EMLINK:
+    case ENAMETOOLONG:
+    case ENOENT:
+    case ENOSPC:
+    case ENOTDIR:
+    case EROFS:
+    case EXDEV:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool sameEntry(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // What two names of one file show alike even where the volume gives each name
-// a number of its own (sshfs): a hard link changes none of these, and they do
-// not depend on how fresh the cached attributes of either name are.
+// a number of its own: a hard link changes none of these.
 bool lookAlike(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_mode == b.st_mode && a.st_uid == b.st_uid && a.st_gid == b.st_gid
@@ -199,6 +274,18 @@ Failure failureLeaving(int error, const QString &whatIsLeft)
 Failure bothNamesLeft(int error, const QString &oldPath, const QString &newPath)
 {
     return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(oldPath, newPath));
+}
+
+// Why link() refused: an answer about the names themselves is the system's,
+// and one that says nothing of hard links is no ground for another way.
+Failure linkRefused(int error, const QString &type)
+{
+    if (isAboutTheNames(error))
+        return Failure::fromErrno(error);
+    return Failure(QStringLiteral("Not renamed: %1 answered \"%2\" to a hard link, so no rename on it is sure not to "
+                                  "replace a file.")
+                       .arg(volumeNamed(type), Failure::fromErrno(error).text()),
+                   error);
 }
 
 // The hard-link way: the new name is a link to the file, and the old name
@@ -229,6 +316,34 @@ bool movedByLink(const QByteArray &from, const QByteArray &to, const QString &ol
     throw bothNamesLeft(error, oldPath, newPath);
 }
 
+bool isFolder(const QString &path)
+{
+    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    struct stat st {};
+    return bytes && stat(bytes->constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The characters no name on FAT and exFAT may hold.
+bool fatAllowsName(const QString &name)
+{
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || QStringView(u"\"*/:<>?\\|").contains(c);
+    });
+}
+
+// Why the new name could not be created. A volume answers a name it does not
+// allow with EINVAL, or (exFAT through FUSE) as if the folder were missing.
+Failure reservationRefused(int error, const QString &newPath, const KnownVolume *known)
+{
+    const SplitPath split = splitPath(newPath);
+    const bool noRoomOrName = known && known->answerForNoRoom != 0 && error == known->answerForNoRoom;
+    if (noRoomOrName && fatAllowsName(split.name))
+        return Failure(QStringLiteral("The folder is full: the volume has no room for another name in it."), error);
+    if (noRoomOrName || error == EINVAL || (error == ENOENT && isFolder(split.folder)))
+        return Failure(QStringLiteral("The volume does not allow the name \"%1\".").arg(split.name), error);
+    return Failure::fromErrno(error);
+}
+
 // True while the entry at path is the empty file held open as reserved.
 bool isReservation(const QByteArray &path, int reserved)
 {
@@ -241,14 +356,17 @@ bool isReservation(const QByteArray &path, int reserved)
 // The way for volumes that take neither the flag nor hard links: creating
 // the new name exclusively claims it at once, and the old name is renamed
 // over that empty file only while it is still the one created. A crash in
-// between leaves just the empty file. False when the new name is taken.
-bool renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath)
+// between leaves just the empty file. The reservation stays open until the
+// rename is done: archivemount empties a file renamed over one closed before.
+// False when the new name is taken.
+bool renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath,
+                           const KnownVolume *known)
 {
     const int reserved = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (reserved < 0 && errno == EEXIST)
         return false;
     if (reserved < 0)
-        throw Failure::fromErrno(errno);
+        throw reservationRefused(errno, newPath, known);
     if (!isReservation(to, reserved)) {
         // Someone else's entry by now, not ours to remove.
         ::close(reserved);
@@ -266,20 +384,28 @@ bool renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
     throw Failure::fromErrno(error);
 }
 
-// The ways for file systems (FUSE volumes) that do not take the no-replace
-// flag. Neither a hard link nor an exclusive create ever replaces an entry;
-// link() and rename() act on a symbolic link itself. False, with nothing
-// changed, when the new name is taken.
-bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath)
+// The ways for volumes (FUSE ones) that do not take the no-replace flag,
+// of type as the mount table names it: which way never replaces an entry
+// there follows from what the volume is. link() and rename() act on a
+// symbolic link itself. False, with nothing changed, when the new name is
+// taken.
+bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath,
+                       const QString &type)
 {
-    const bool linked = link(from.constData(), to.constData()) == 0;
-    if (!linked && errno == EEXIST)
-        return false;
-    if (!linked && !hasNoHardLinks(errno))
-        throw Failure::fromErrno(errno);
-    if (linked && movedByLink(from, to, oldPath, newPath))
-        return true;
-    return renameOverReservation(from, to, newPath);
+    const KnownVolume *known = knownVolume(type);
+    const Way way = known ? known->way : Way::HardLink;
+    if (way == Way::None)
+        throw noSafeRename(type);
+    if (way == Way::HardLink) {
+        const bool linked = link(from.constData(), to.constData()) == 0;
+        if (!linked && errno == EEXIST)
+            return false;
+        if (!linked && !hasNoHardLinks(errno))
+            throw linkRefused(errno, type);
+        if (linked && movedByLink(from, to, oldPath, newPath))
+            return true;
+    }
+    return renameOverReservation(from, to, newPath, known);
 }
 
 // A bare name as the system takes it: a NUL would cut it short and name
@@ -302,7 +428,7 @@ void renameEntry(const QString &oldPath, const QString &newPath)
         return;
     if (errno != EINVAL)
         throw Failure::fromErrno(errno);
-    if (!renameWithoutFlag(from, to, oldPath, newPath))
+    if (!renameWithoutFlag(from, to, oldPath, newPath, volumeType(splitPath(newPath).folder)))
         throw Failure::fromErrno(EEXIST);
 }
 
@@ -310,6 +436,13 @@ RenamingFolder::RenamingFolder(const QString &folder)
     : m_path(folder)
     , m_bytes(systemPath(folder))
 {
+}
+
+const QString &RenamingFolder::volumeType() const
+{
+    if (!m_volumeType)
+        m_volumeType = fs::volumeType(m_path);
+    return *m_volumeType;
 }
 
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name)
@@ -325,7 +458,8 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
     if (error == EINVAL
-        && renameWithoutFlag(from, to, folder.m_path + decodeName(QByteArray(old)), folder.m_path + name))
+        && renameWithoutFlag(from, to, folder.m_path + decodeName(QByteArray(old)), folder.m_path + name,
+                             folder.volumeType()))
         return true;
     // Refused, the name being taken: the probe's rule says whether by a file
     // that the next numbered name makes room for, or by an entry that ends

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include <sys/types.h>
 
 // The file-system services. Every path is a full path: a folder ending in "/"
@@ -38,8 +40,13 @@ public:
 private:
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name);
 
+    // The type of the folder's volume, asked of the mount table the first
+    // time a rename there needs it, once for the batch.
+    const QString &volumeType() const;
+
     QString m_path;
     QByteArray m_bytes;
+    mutable std::optional<QString> m_volumeType;
 };
 
 // Renames the entry old of folder (its bytes as read) to name as renameEntry

@@ -1,10 +1,14 @@
 #include "fs/volumes.h"
 
 #include "fs/fs.h"
+#include "fs/sys.h"
 #include "names/encoding.h"
 
 #include <QFile>
 #include <QSet>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace zol::fs {
 
@@ -65,6 +69,28 @@ QStringList readMountPoints(const QString &mountTable)
     }
     points.sort();
     return points;
+}
+
+QString volumeType(const QString &folder, const QString &mountInfo)
+{
+    const std::optional<QByteArray> path = sys::trySystemPath(folder);
+    struct stat st {};
+    if (!path || stat(path->constData(), &st) != 0)
+        return {};
+    QFile table(mountInfo);
+    if (!table.open(QIODevice::ReadOnly))
+        return {};
+    // "36 35 98:0 /root /mnt/point options [tags...] - type source options"
+    const QByteArray device = QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 3 || fields[2] != device)
+            continue;
+        const qsizetype separator = fields.indexOf("-");
+        if (separator > 0 && separator + 1 < fields.size())
+            return QString::fromUtf8(fields[separator + 1]);
+    }
+    return {};
 }
 
 } // namespace zol::fs

@@ -12,4 +12,10 @@ namespace zol::fs {
 // (see decodeName).
 QStringList readMountPoints(const QString &mountTable = QStringLiteral("/proc/self/mounts"));
 
+// The type the mount table gives the volume that holds the folder ("ext4",
+// "fuse.sshfs", "fuseblk"), found by the volume's device number, so a bind
+// mount or a folder named by a link is still found; empty when the table
+// does not say.
+QString volumeType(const QString &folder, const QString &mountInfo = QStringLiteral("/proc/self/mountinfo"));
+
 } // namespace zol::fs

@@ -4,6 +4,7 @@
 // fallbacks and their failures run on any file system, and the folder is then
 // checked from outside.
 #include "fs/fs.h"
+#include "fs/volumes.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
 
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FallbackVolume, testing::ValuesIn(kVolumes),
 struct FailureCase {
     const char *name;
     std::vector<Refusal> refusals;
-    QString text;     // what Rename says; %1 and %2 stand for the old and new paths
+    QString text;     // what Rename says; %1 and %2 stand for the old and new paths, %3 for the volume's type
     Contents after;
 };
 
@@ -240,7 +241,9 @@ TEST_P(FallbackFailure, SaysWhatHappened)
     const FailureCase &c = GetParam();
     writeFile("old.txt", "old bytes");
     QString text = c.text;
-    text.replace(QStringLiteral("%1"), path("old.txt")).replace(QStringLiteral("%2"), path("new.txt"));
+    text.replace(QStringLiteral("%1"), path("old.txt"))
+        .replace(QStringLiteral("%2"), path("new.txt"))
+        .replace(QStringLiteral("%3"), volumeType(dir.path()));
     EXPECT_EQ(renameOld(c.refusals), text);
     EXPECT_EQ(contents(), c.after);
 }
@@ -253,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
     // A link refused for another reason than missing hard links: no other way is tried.
     FailureCase{"LinkRefusedOtherwise", {kNoFlag, {SYS_link, EACCES}}, systemText(EACCES), kUnchanged},
     FailureCase{"TooManyLinks", {kNoFlag, {SYS_link, EMLINK}}, systemText(EMLINK), kUnchanged},
+    // An answer that says nothing of hard links is no ground for another way.
+    FailureCase{"LinkAnswersUnexpectedly", {kNoFlag, {SYS_link, EIO}},
+                QStringLiteral("Not renamed: the volume (%3) answered \"%1\" to a hard link, so no rename on it is sure "
+                               "not to replace a file.").replace(QStringLiteral("%1"), systemText(EIO)),
+                kUnchanged},
     // The link is made but cannot be checked: it stays, and the text says so.
     FailureCase{"CheckImpossible", {kNoFlag, kNoLstat}, systemText(EACCES) + kBothNames, kBoth},
     // Neither the old name nor the new link can be removed.
@@ -264,7 +272,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
                 systemText(EACCES) + QStringLiteral(". An empty file is left at %2."),
                 {{"new.txt", ""}, {"old.txt", "old bytes"}}},
     FailureCase{"ReservationRefused", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, EROFS}},
-                systemText(EROFS), kUnchanged}),
+                systemText(EROFS), kUnchanged},
+    // A name the volume does not allow, answered as an invalid one or (exFAT)
+    // as if the folder were missing.
+    FailureCase{"NameNotAllowed", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, EINVAL}},
+                QStringLiteral("The volume does not allow the name \"new.txt\"."), kUnchanged},
+    FailureCase{"NameNotAllowedAsAMissingFolder", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, ENOENT}},
+                QStringLiteral("The volume does not allow the name \"new.txt\"."), kUnchanged}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 } // namespace

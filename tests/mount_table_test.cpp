@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <gtest/gtest.h>
 
 namespace zol::fs {
@@ -51,6 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Lines, MountTable, testing::Values(
 TEST(MountTable, WithoutATableThereIsTheRoot)
 {
     EXPECT_EQ(readMountPoints(QStringLiteral("/nonexistent/mounts")), QStringList{QStringLiteral("/")});
+}
+
+// The type of a folder's volume is found by its device number, whatever the
+// mount point's name, and the optional tags before " - " are passed over.
+TEST(MountTable, GivesTheTypeOfTheVolumeThatHoldsAFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(dir.path()).constData(), &st), 0);
+    const QByteArray device = QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
+    QFile table(dir.path() + QStringLiteral("/mountinfo"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("21 1 0:999999 / / rw - ext4 /dev/sda1 rw\n"
+                "22 21 " + device + " / /elsewhere rw shared:1 master:2 - fuse.sshfs host:/ rw\n");
+    table.close();
+    EXPECT_EQ(volumeType(dir.path(), table.fileName()), QStringLiteral("fuse.sshfs"));
+    EXPECT_EQ(volumeType(dir.path() + QStringLiteral("/missing"), table.fileName()), QString());
+    EXPECT_EQ(volumeType(dir.path(), QStringLiteral("/nonexistent/mountinfo")), QString());
 }
 
 } // namespace

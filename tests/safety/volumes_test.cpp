@@ -1,27 +1,39 @@
 // The window on every kind of volume a desktop mounts: the kernel's own file
-// systems, NTFS, FAT and exFAT through FUSE, a FUSE pass-through and a network
-// share. Each batch mode, the single rename, the delete and a race run with the
-// program's folder on the volume; no file is ever lost, doubled or replaced,
-// and a volume that ignores letter case is obeyed. A volume the machine cannot
-// mount is skipped with its reason.
+// systems, NTFS, FAT and exFAT through FUSE, FUSE pass-throughs and unions,
+// a network share, encrypted vaults, a cloud mount and archives. First what
+// each volume answers and how a file is renamed there; then each batch mode,
+// the single rename, the delete and a race run with the program's folder on
+// the volume: no file is ever lost, doubled or replaced, and a volume that
+// ignores letter case is obeyed. A volume the machine cannot mount is skipped
+// with its reason.
+#include "names/failure.h"
 #include "fs/fs.h"
+#include "fs/volumes.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
+
+#include <algorithm>
 
 namespace zol::test {
 namespace {
 
 using Contents = std::map<QByteArray, QByteArray>;
 
-class VolumeTest : public WindowTest, public testing::WithParamInterface<VolumeType> {
+const VolumeType &typeOf(VolumeKind kind)
+{
+    return *std::find_if(std::begin(kVolumeTypes), std::end(kVolumeTypes),
+                         [kind](const VolumeType &type) { return type.kind == kind; });
+}
+
+// The window, started on a volume mounted for the test.
+class VolumeWindowTest : public WindowTest {
 protected:
-    void SetUp() override
+    void mountVolume(const VolumeType &type)
     {
-        WindowTest::SetUp();
-        volume = std::make_unique<Volume>(GetParam().kind, temp.path());
+        volume = std::make_unique<Volume>(type.kind, temp.path());
         if (!volume->mounted())
-            GTEST_SKIP() << GetParam().name << " cannot be mounted here: " << volume->reason().toStdString();
+            GTEST_SKIP() << type.name << " cannot be mounted here: " << volume->reason().toStdString();
         folder = volume->path() + QLatin1Char('/');
         host.folder = volume->path();
     }
@@ -36,15 +48,22 @@ protected:
 
     QByteArray raw() const { return nativeOf(volume->path()); }
 
-    // Empties the volume (of lost+found too) and starts the window on files
-    // that hold their own names.
-    void startOn(const std::vector<const char *> &names)
+    QByteArray raw(const char *name) const { return raw() + '/' + name; }
+
+    // Empties the volume, of lost+found too.
+    void empty()
     {
-        window.reset();
         for (const QByteArray &name : rawEntries(raw())) {
             const QByteArray path = raw() + '/' + name;
             ASSERT_TRUE(unlink(path.constData()) == 0 || rmdir(path.constData()) == 0) << name.toStdString();
         }
+    }
+
+    // Starts the window on an empty volume with files that hold their own names.
+    void startOn(const std::vector<const char *> &names)
+    {
+        window.reset();
+        empty();
         QStringList files;
         for (const char *name : names)
             files << QString::fromUtf8(name);
@@ -52,6 +71,122 @@ protected:
     }
 
     std::unique_ptr<Volume> volume;
+};
+
+// ---- What each volume answers, and the way a file is renamed there
+
+struct WayCase {
+    VolumeKind kind;
+    const char *mountType; // as the mount table names it
+    int flagAnswer;        // renameat2 with the no-replace flag: 0 or the error
+    int linkAnswer;        // link() where the flag is refused: 0 or the error
+    bool ownInode;         // where link() works: the new name is numbered on its own
+    const char *refusal;   // what Rename says where it renames nothing
+};
+
+void PrintTo(const WayCase &c, std::ostream *out)
+{
+    *out << typeOf(c.kind).name;
+}
+
+// As measured on each. The flag where it is taken; else a hard link proved
+// to be the file; else the new name reserved, and the file renamed over it;
+// else nothing renamed.
+const WayCase kWays[] = {
+    {VolumeKind::Tmpfs, "tmpfs", 0, 0, false, nullptr},
+    {VolumeKind::Ext4, "ext4", 0, 0, false, nullptr},
+    {VolumeKind::Xfs, "xfs", 0, 0, false, nullptr},
+    {VolumeKind::Gocryptfs, "fuse.gocryptfs", 0, 0, false, nullptr},
+    {VolumeKind::Ntfs, "fuse", EINVAL, 0, false, nullptr},
+    {VolumeKind::Bindfs, "fuse", EINVAL, 0, false, nullptr},
+    {VolumeKind::Encfs, "fuse.encfs", EINVAL, 0, false, nullptr},
+    {VolumeKind::Sshfs, "fuse.sshfs", EINVAL, 0, true, nullptr},
+    {VolumeKind::Mergerfs, "fuse.mergerfs", EINVAL, 0, true, nullptr},
+    {VolumeKind::Fat, "fuse.fusefat", EINVAL, EPERM, false, nullptr},
+    {VolumeKind::Exfat, "fuseblk", EINVAL, EPERM, false, nullptr},
+    {VolumeKind::FuseZip, "fuse.fuse-zip", EINVAL, EPERM, false, nullptr},
+    {VolumeKind::Cryfs, "fuse.cryfs", EINVAL, ERANGE, false, nullptr},
+    {VolumeKind::Archivemount, "fuse.archivemount", EINVAL, ENOENT, false, nullptr},
+    {VolumeKind::Rclone, "fuse.rclone", EINVAL, EIO, false,
+     "Not renamed: the volume (fuse.rclone) offers no rename that is sure not to replace a file."},
+};
+
+// The volumes the window suite runs on: those that rename, but for one whose
+// every mount takes seconds, which its row above covers.
+std::vector<VolumeType> windowVolumes()
+{
+    std::vector<VolumeType> types;
+    std::copy_if(std::begin(kVolumeTypes), std::end(kVolumeTypes), std::back_inserter(types), [](const VolumeType &type) {
+        return !type.slowToMount && std::any_of(std::begin(kWays), std::end(kWays), [&](const WayCase &c) {
+            return c.kind == type.kind && !c.refusal;
+        });
+    });
+    return types;
+}
+
+int answerOf(int result)
+{
+    return result == 0 ? 0 : errno;
+}
+
+class VolumeWays : public VolumeWindowTest, public testing::WithParamInterface<WayCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(typeOf(GetParam().kind));
+    }
+};
+
+TEST_P(VolumeWays, AnswerAsMeasuredAndRenameTheirWay)
+{
+    const WayCase &c = GetParam();
+    EXPECT_EQ(fs::volumeType(volume->path()), QLatin1String(c.mountType));
+    empty();
+    writeRaw(raw("probe.txt"), "probe");
+    const QByteArray probe = raw("probe.txt");
+    const QByteArray other = raw("other.txt");
+    const int flag = answerOf(renameat2(AT_FDCWD, probe.constData(), AT_FDCWD, other.constData(), RENAME_NOREPLACE));
+    EXPECT_EQ(flag, c.flagAnswer) << std::strerror(flag);
+    if (flag == 0) {
+        ASSERT_EQ(renameat2(AT_FDCWD, other.constData(), AT_FDCWD, probe.constData(), RENAME_NOREPLACE), 0);
+    } else {
+        const int linked = answerOf(link(probe.constData(), other.constData()));
+        EXPECT_EQ(linked, c.linkAnswer) << std::strerror(linked);
+        struct stat probeStat {};
+        struct stat otherStat {};
+        if (linked == 0) {
+            ASSERT_EQ(lstat(probe.constData(), &probeStat), 0);
+            ASSERT_EQ(lstat(other.constData(), &otherStat), 0);
+            EXPECT_EQ(probeStat.st_ino != otherStat.st_ino, c.ownInode);
+            ASSERT_EQ(unlink(other.constData()), 0);
+        }
+    }
+
+    writeRaw(raw("old.txt"), "old bytes");
+    QString said = QStringLiteral("renamed");
+    try {
+        fs::renameEntry(folder + QStringLiteral("old.txt"), folder + QStringLiteral("new.txt"));
+    } catch (const Failure &failure) {
+        said = failure.text();
+    }
+    EXPECT_EQ(said, QString::fromUtf8(c.refusal ? c.refusal : "renamed"));
+    const QByteArray left = c.refusal ? "old.txt" : "new.txt";
+    EXPECT_EQ(rawContents(raw()), (Contents{{left, "old bytes"}, {"probe.txt", "probe"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumeWays, testing::ValuesIn(kWays),
+    [](const testing::TestParamInfo<WayCase> &info) { return std::string(typeOf(info.param.kind).name); });
+
+// ---- The window on each volume that renames
+
+class VolumeTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(GetParam());
+    }
 };
 
 // ---- Each batch mode over files with clashes, exact and in letter case only
@@ -141,7 +276,7 @@ TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
     EXPECT_EQ(rawContents(raw()), (Contents{{"b.txt", "b.txt"}, {"xa.txt", "a.txt"}, {"xb.txt", "intruder"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest, testing::ValuesIn(kVolumeTypes),
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest, testing::ValuesIn(windowVolumes()),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,13 +1,14 @@
 #pragma once
 
-// Volumes of the kinds a desktop mounts (FAT, exFAT, NTFS, FUSE pass-through,
-// network shares), mounted for a test under a folder of its own in a private
+// Volumes of the kinds a desktop mounts (FAT, exFAT, NTFS, FUSE pass-throughs
+// and unions, network shares, encrypted vaults, cloud mounts, archives), mounted for a test under a folder of its own in a private
 // mount namespace, and always unmounted again. Where the machine cannot mount
 // one, reason() says why, for the test to skip with.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,9 @@
 #include <ostream>
 #include <csignal>
 #include <thread>
+#include <vector>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -30,12 +30,17 @@
 
 namespace zol::test {
 
-enum class VolumeKind { Tmpfs, Ext4, Xfs, Ntfs, Fat, Exfat, Bindfs, Sshfs };
+enum class VolumeKind {
+    Tmpfs, Ext4, Xfs, Ntfs, Fat, Exfat, Bindfs, Sshfs, Mergerfs, Cryfs, Gocryptfs, Encfs, Rclone, Archivemount, FuseZip,
+    Fat16, // a small FAT16 stick, whose root folder holds 512 entries at most
+};
 
 struct VolumeType {
     VolumeKind kind;
     const char *name;
     bool ignoresCase;
+    // Seconds go to each mount (a vault's key derivation, meant to be slow).
+    bool slowToMount = false;
 };
 
 inline void PrintTo(const VolumeType &type, std::ostream *out)
@@ -52,6 +57,13 @@ inline const VolumeType kVolumeTypes[] = {
     {VolumeKind::Exfat, "exfatfuse", true},
     {VolumeKind::Bindfs, "bindfs", false},
     {VolumeKind::Sshfs, "sshfs", false},
+    {VolumeKind::Mergerfs, "mergerfs", false},
+    {VolumeKind::Cryfs, "cryfs", false, true},
+    {VolumeKind::Gocryptfs, "gocryptfs", false},
+    {VolumeKind::Encfs, "encfs", false},
+    {VolumeKind::Rclone, "rclone", false},
+    {VolumeKind::Archivemount, "archivemount", false},
+    {VolumeKind::FuseZip, "fusezip", false},
 };
 
 class Volume {
@@ -66,9 +78,8 @@ public:
             m_reason = QStringLiteral("mounting needs root");
             return;
         }
-        const bool fuse = kind == VolumeKind::Ntfs || kind == VolumeKind::Fat || kind == VolumeKind::Exfat
-            || kind == VolumeKind::Bindfs || kind == VolumeKind::Sshfs;
-        if (fuse && access("/dev/fuse", R_OK | W_OK) != 0) {
+        const bool kernel = kind == VolumeKind::Tmpfs || kind == VolumeKind::Ext4 || kind == VolumeKind::Xfs;
+        if (!kernel && access("/dev/fuse", R_OK | W_OK) != 0) {
             m_reason = QStringLiteral("no /dev/fuse: ") + QString::fromLocal8Bit(std::strerror(errno));
             return;
         }
@@ -88,9 +99,9 @@ public:
             umount2(native(m_mountPoint).constData(), MNT_DETACH);
         if (!m_loopDevice.isEmpty())
             run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_loopDevice});
-        if (m_sshd > 0) {
-            kill(m_sshd, SIGTERM);
-            waitpid(m_sshd, nullptr, 0);
+        for (const pid_t helper : m_helpers) {
+            kill(helper, SIGTERM);
+            waitpid(helper, nullptr, 0);
         }
     }
 
@@ -101,6 +112,10 @@ public:
     const QString &reason() const { return m_reason; }
     // The mounted folder, without a final "/".
     const QString &path() const { return m_mountPoint; }
+    // The folder the volume shows, as its server or another client sees it,
+    // where the volume has one (a pass-through, a share, a union, a cloud
+    // mount); empty otherwise.
+    const QString &backing() const { return m_backing; }
 
 private:
     static QByteArray native(const QString &path) { return QFile::encodeName(path); }
@@ -108,11 +123,15 @@ private:
     static QString findTool(const QString &name)
     {
         return QStandardPaths::findExecutable(
-            name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+            name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                   QStringLiteral("/usr/lib/openssh")});
     }
 
-    // Runs a tool to its end; false, with the reason kept, when it is missing or fails.
-    bool run(const QString &tool, const QStringList &arguments, QString *output = nullptr)
+    // Runs a tool to its end, with input on its standard input and settings
+    // added to the environment; false, with the reason kept, when it is
+    // missing or fails.
+    bool run(const QString &tool, const QStringList &arguments, QString *output = nullptr, const QByteArray &input = {},
+             const QStringList &settings = {})
     {
         const QString program = findTool(tool);
         if (program.isEmpty()) {
@@ -120,7 +139,13 @@ private:
             return false;
         }
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : settings)
+            environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(environment);
         process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
         const bool ended = process.waitForFinished(60000);
         if (output)
             *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
@@ -150,9 +175,27 @@ private:
     // The image through a loop device that goes with the mount.
     bool mountLoop() { return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}); }
 
+    // A folder of work's, made empty.
+    QString workFolder(const char *name) const
+    {
+        const QString folder = m_work + QLatin1Char('/') + QLatin1String(name);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    QString writeWorkFile(const char *name, const QByteArray &content) const
+    {
+        const QString path = m_work + QLatin1Char('/') + QLatin1String(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path;
+    }
+
     void mountVolume(VolumeKind kind)
     {
         const QString &at = m_mountPoint;
+        const QString password = QStringLiteral("not a secret");
         switch (kind) {
         case VolumeKind::Tmpfs:
             m_mounted = mount("tmpfs", native(at).constData(), "tmpfs", 0, "size=64m") == 0;
@@ -175,137 +218,163 @@ private:
             m_mounted = makeImage(64, QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("32")})
                 && run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), m_image, at});
             return;
+        case VolumeKind::Fat16:
+            m_mounted = makeImage(16, QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("16")})
+                && run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), m_image, at});
+            return;
         case VolumeKind::Exfat:
             if (!makeImage(64, QStringLiteral("mkfs.exfat"), {})
                 || !run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), m_image}, &m_loopDevice))
                 return;
             m_mounted = run(QStringLiteral("mount.exfat-fuse"), {m_loopDevice, at});
             return;
-        case VolumeKind::Bindfs: {
-            const QString source = m_work + QStringLiteral("/source");
-            QDir().mkpath(source);
-            m_mounted = run(QStringLiteral("bindfs"), {source, at});
+        case VolumeKind::Bindfs:
+            m_backing = workFolder("source");
+            m_mounted = run(QStringLiteral("bindfs"), {m_backing, at});
             return;
-        }
         case VolumeKind::Sshfs:
+            m_backing = workFolder("share");
             m_mounted = mountSshfs();
             return;
+        case VolumeKind::Mergerfs:
+            // Two branches, as a union of disks has them; new files go to the first.
+            m_backing = workFolder("branch1");
+            m_mounted = run(QStringLiteral("mergerfs"),
+                            {QStringLiteral("-o"), QStringLiteral("category.create=ff"),
+                             m_backing + QLatin1Char(':') + workFolder("branch2"), at});
+            return;
+        case VolumeKind::Cryfs:
+            // The vault's own state goes to work, not to the home folder.
+            m_mounted = run(QStringLiteral("cryfs"), {workFolder("cipher"), at},
+                            nullptr, password.toUtf8() + '\n',
+                            {QStringLiteral("CRYFS_FRONTEND=noninteractive"), QStringLiteral("CRYFS_NO_UPDATE_CHECK=true"),
+                             QStringLiteral("HOME=") + m_work});
+            return;
+        case VolumeKind::Gocryptfs: {
+            // The quickest key derivation there is: a test needs no strength.
+            const QString passfile = writeWorkFile("password", password.toUtf8());
+            const QString cipher = workFolder("cipher");
+            m_mounted = run(QStringLiteral("gocryptfs"), {QStringLiteral("-q"), QStringLiteral("-init"), QStringLiteral("-scryptn"),
+                                                          QStringLiteral("10"), QStringLiteral("-passfile"), passfile, cipher})
+                && run(QStringLiteral("gocryptfs"), {QStringLiteral("-q"), QStringLiteral("-passfile"), passfile, cipher, at});
+            return;
+        }
+        case VolumeKind::Encfs:
+            m_mounted = run(QStringLiteral("encfs"), {QStringLiteral("--standard"), QStringLiteral("--stdinpass"), workFolder("cipher"), at},
+                            nullptr, password.toUtf8() + '\n');
+            return;
+        case VolumeKind::Rclone:
+            // A local folder as the remote, in rclone's default cache mode,
+            // with no configuration of the machine's.
+            m_backing = workFolder("remote");
+            m_mounted = mountInForeground(QStringLiteral("rclone"),
+                                          {QStringLiteral("mount"), m_backing, at, QStringLiteral("--config"), QStringLiteral("/dev/null"),
+                                           QStringLiteral("--cache-dir"), workFolder("rclone-cache")});
+            return;
+        case VolumeKind::Archivemount:
+            m_mounted = run(QStringLiteral("archivemount"), {writeWorkFile("archive.zip", kEmptyZip), at});
+            return;
+        case VolumeKind::FuseZip:
+            // fuse-zip makes the archive when it is first written.
+            m_mounted = run(QStringLiteral("fuse-zip"), {m_work + QStringLiteral("/archive.zip"), at});
+            return;
         }
     }
 
-    // sshfs to an sshd of the test's own on the loopback address, with keys
-    // made here and a configuration that reads nothing of the machine's.
+    // A zip archive of no files: its end record alone.
+    static inline const QByteArray kEmptyZip = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+
+    // sshfs to an SFTP server of the test's own, over a pipe: sshfs's passive
+    // mode speaks SFTP on its standard input and output, so no sshd, port or
+    // key is needed, and it caches attributes and numbers each path as it
+    // does over the network.
     bool mountSshfs()
     {
-        const QString share = m_work + QStringLiteral("/share");
-        const QString hostKey = m_work + QStringLiteral("/host_key");
-        const QString clientKey = m_work + QStringLiteral("/client_key");
-        QDir().mkpath(share);
-        for (const QString &key : {hostKey, clientKey}) {
-            if (!run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                                                    QStringLiteral("-N"), QString(), QStringLiteral("-f"), key}))
-                return false;
-        }
-        const QString sshd = findTool(QStringLiteral("sshd"));
-        if (sshd.isEmpty()) {
-            m_reason = QStringLiteral("sshd is not installed");
+        const QString server = findTool(QStringLiteral("sftp-server"));
+        if (server.isEmpty()) {
+            m_reason = QStringLiteral("sftp-server is not installed");
             return false;
         }
-        const int port = freePort();
-        if (port <= 0) {
-            m_reason = QStringLiteral("no free port on 127.0.0.1");
+        int pipe[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipe) != 0) {
+            m_reason = QStringLiteral("no socket pair: ") + QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
-        const QString config = m_work + QStringLiteral("/sshd_config");
-        const QString knownHosts = m_work + QStringLiteral("/known_hosts");
-        writeText(m_work + QStringLiteral("/authorized_keys"), readText(clientKey + QStringLiteral(".pub")));
-        writeText(knownHosts, QStringLiteral("[127.0.0.1]:%1 %2").arg(port).arg(readText(hostKey + QStringLiteral(".pub"))));
-        writeText(config, QStringLiteral("ListenAddress 127.0.0.1\nPort %1\nHostKey %2\nAuthorizedKeysFile %3\n"
-                                         "PasswordAuthentication no\nKbdInteractiveAuthentication no\nUsePAM no\n"
-                                         "StrictModes no\nPermitRootLogin prohibit-password\nPidFile none\n"
-                                         "Subsystem sftp internal-sftp\n")
-                              .arg(port)
-                              .arg(hostKey, m_work + QStringLiteral("/authorized_keys")));
-        if (!startSshd(sshd, config, port))
-            return false;
-        return run(QStringLiteral("sshfs"),
-                   {QStringLiteral("-F"), QStringLiteral("/dev/null"), QStringLiteral("-o"),
-                    QStringLiteral("port=%1,IdentityFile=%2,UserKnownHostsFile=%3,StrictHostKeyChecking=yes,BatchMode=yes")
-                        .arg(port)
-                        .arg(clientKey, knownHosts),
-                    QStringLiteral("root@127.0.0.1:") + share, m_mountPoint});
+        const bool started = startHelper(server, {}, pipe[0]);
+        const bool mounted = started
+            && mountInForeground(QStringLiteral("sshfs"),
+                                 {QLatin1Char(':') + m_backing, m_mountPoint, QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("passive")},
+                                 pipe[1]);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        return mounted;
     }
 
-    // sshd wants its privilege separation folder, /run/sshd, which only its
-    // service makes: it gets an empty /run of its own, in a mount namespace
-    // of its own, so nothing of the machine's changes.
-    bool startSshd(const QString &sshd, const QString &config, int port)
+    // Starts a FUSE volume that stays in the foreground, as a helper, and
+    // waits until it is mounted.
+    bool mountInForeground(const QString &tool, const QStringList &arguments, int stdio = -1)
     {
-        const QByteArray program = native(sshd);
-        const QByteArray configArg = native(config);
-        const QByteArray log = native(m_work + QStringLiteral("/sshd.log"));
-        const int logFd = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>("-D"), const_cast<char *>("-e"),
-                        const_cast<char *>("-f"), const_cast<char *>(configArg.constData()), nullptr};
-        m_sshd = fork();
-        if (m_sshd == 0) {
-            // Only system calls from here on: this is a copy of a threaded process.
-            if (logFd >= 0)
-                dup2(logFd, STDERR_FILENO);
-            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || mount("tmpfs", "/run", "tmpfs", 0, "mode=0755") != 0 || mkdir("/run/sshd", 0755) != 0)
-                _exit(126);
-            execv(args[0], args);
-            _exit(127);
-        }
-        if (logFd >= 0)
-            ::close(logFd);
-        if (m_sshd < 0) {
-            m_reason = QStringLiteral("cannot start sshd: ") + QString::fromLocal8Bit(std::strerror(errno));
+        const QString program = findTool(tool);
+        if (program.isEmpty()) {
+            m_reason = tool + QStringLiteral(" is not installed");
             return false;
         }
+        if (!startHelper(program, arguments, stdio))
+            return false;
+        const pid_t volume = m_helpers.back();
         for (int tries = 0; tries < 200; ++tries) {
-            if (accepts(port))
+            if (isMountPoint(m_mountPoint))
                 return true;
-            if (waitpid(m_sshd, nullptr, WNOHANG) == m_sshd) {
-                m_sshd = -1;
-                m_reason = QStringLiteral("sshd did not start: ") + readText(QFile::decodeName(log)).section(QLatin1Char('\n'), -1);
+            if (waitpid(volume, nullptr, WNOHANG) == volume) {
+                m_helpers.pop_back();
+                m_reason = tool + QStringLiteral(" did not mount: ") + readText(m_helperLog).section(QLatin1Char('\n'), -1);
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        m_reason = QStringLiteral("sshd does not listen on 127.0.0.1:%1").arg(port);
+        m_reason = tool + QStringLiteral(" did not mount within ten seconds");
         return false;
     }
 
-    static sockaddr_in loopback(int port)
+    static bool isMountPoint(const QString &path)
     {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
+        struct stat folder {};
+        struct stat parent {};
+        return stat(native(path).constData(), &folder) == 0
+            && stat(native(path + QStringLiteral("/..")).constData(), &parent) == 0 && folder.st_dev != parent.st_dev;
     }
 
-    static bool accepts(int port)
+    // Starts program with arguments as a child that the destructor ends, its
+    // standard input and output on stdio where given, its errors in a log.
+    bool startHelper(const QString &program, const QStringList &arguments, int stdio = -1)
     {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in address = loopback(port);
-        const bool connected = connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        return connected;
-    }
-
-    // A port that is free now; the system picks it.
-    static int freePort()
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = loopback(0);
-        socklen_t length = sizeof address;
-        const bool bound = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-            && getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
-        ::close(fd);
-        return bound ? ntohs(address.sin_port) : -1;
+        std::vector<QByteArray> words{native(program)};
+        for (const QString &argument : arguments)
+            words.push_back(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        m_helperLog = m_work + QStringLiteral("/helper-%1.log").arg(m_helpers.size());
+        const int logFd = ::open(native(m_helperLog).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only system calls from here on: this is a copy of a threaded process.
+            if (stdio >= 0 && (dup2(stdio, STDIN_FILENO) < 0 || dup2(stdio, STDOUT_FILENO) < 0))
+                _exit(126);
+            if (logFd >= 0)
+                dup2(logFd, STDERR_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        if (logFd >= 0)
+            ::close(logFd);
+        if (child < 0) {
+            m_reason = QStringLiteral("cannot start ") + program + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        m_helpers.push_back(child);
+        return true;
     }
 
     static QString readText(const QString &path)
@@ -314,19 +383,14 @@ private:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
     }
 
-    static void writeText(const QString &path, const QString &text)
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text.toUtf8() + '\n');
-    }
-
     QString m_work;
     QString m_mountPoint;
+    QString m_backing;
     QString m_image;
     QString m_loopDevice;
     QString m_reason;
-    pid_t m_sshd = -1;
+    QString m_helperLog;
+    std::vector<pid_t> m_helpers; // ended last, once the volume is gone
     bool m_mounted = false;
 };
 
