@@ -279,5 +279,102 @@ TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest, testing::ValuesIn(windowVolumes()),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
+// ---- A file changed on the server of a share whose attributes are cached
+
+class ShareTest : public VolumeWindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(typeOf(VolumeKind::Sshfs));
+    }
+
+    QByteArray onServer(const char *name) const { return nativeOf(volume->backing()) + '/' + name; }
+
+    void appendOnServer(const char *name, const QByteArray &bytes) const
+    {
+        const int fd = ::open(onServer(name).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+
+    void touchOnServer(const char *name) const
+    {
+        const timespec later[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, onServer(name).constData(), later, 0), 0) << std::strerror(errno);
+    }
+};
+
+TEST_F(ShareTest, AFileChangedOnTheServerIsRenamedWhole)
+{
+    startOn({"a.txt", "b.txt"});
+    appendOnServer("a.txt", " and more");
+    touchOnServer("b.txt");
+    go("add", "x");
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa.txt", "a.txt and more"}, {"xb.txt", "b.txt"}}));
+
+    appendOnServer("xa.txt", " again");
+    select(QStringLiteral("xa.txt"));
+    c().txtFName->setText(QStringLiteral("c.txt"));
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("c.txt"), QStringLiteral("xb.txt")}));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"c.txt", "a.txt and more again"}, {"xb.txt", "b.txt"}}));
+}
+
+// ---- What FAT and exFAT refuse
+
+class StickTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(GetParam());
+    }
+};
+
+// The names are refused as names, not as files that went missing.
+TEST_P(StickTest, ANameTheVolumeDoesNotAllowIsSaidToBeSo)
+{
+    startOn({"a.txt"});
+    for (const char *name : {"a?b.txt", "a:b.txt", "a<b.txt"}) {
+        SCOPED_TRACE(name);
+        host.messages.clear();
+        select(QStringLiteral("a.txt"));
+        c().txtFName->setText(QString::fromUtf8(name));
+        c().cmdRename->click();
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("The volume does not allow the name \"%1\".").arg(QString::fromUtf8(name))});
+        EXPECT_EQ(rawContents(raw()), (Contents{{"a.txt", "a.txt"}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, StickTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
+
+// A FAT16 root folder holds a fixed number of entries (512 as a rule), and
+// the reservation needs one more.
+TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
+{
+    mountVolume(typeOf(VolumeKind::Fat16));
+    if (IsSkipped())
+        return;
+    Contents files;
+    for (int i = 0;; ++i) {
+        const QByteArray name = "x" + QByteArray::number(i).rightJustified(3, '0') + ".txt";
+        const int fd = ::open(raw(name.constData()).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            break;
+        ::close(fd);
+        files[name] = "";
+        ASSERT_LT(i, 1000) << "the root folder takes any number of files";
+    }
+    start();
+    go("sub", "x");
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("The folder is full: the volume has no room for another name in it.")});
+    EXPECT_EQ(rawContents(raw()), files);
+}
+
 } // namespace
 } // namespace zol::test

@@ -32,7 +32,7 @@ namespace zol::test {
 
 enum class VolumeKind {
     Tmpfs, Ext4, Xfs, Ntfs, Fat, Exfat, Bindfs, Sshfs, Mergerfs, Cryfs, Gocryptfs, Encfs, Rclone, Archivemount, FuseZip,
-    Fat16, // a small FAT16 stick, whose root folder holds 512 entries at most
+    Fat16, // FAT16, whose root folder holds a fixed number of entries: 32 here
 };
 
 struct VolumeType {
@@ -64,6 +64,7 @@ inline const VolumeType kVolumeTypes[] = {
     {VolumeKind::Rclone, "rclone", false},
     {VolumeKind::Archivemount, "archivemount", false},
     {VolumeKind::FuseZip, "fusezip", false},
+    {VolumeKind::Fat16, "fat16", true},
 };
 
 class Volume {
@@ -219,7 +220,7 @@ private:
                 && run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), m_image, at});
             return;
         case VolumeKind::Fat16:
-            m_mounted = makeImage(16, QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("16")})
+            m_mounted = makeImage(16, QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-r"), QStringLiteral("32")})
                 && run(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), m_image, at});
             return;
         case VolumeKind::Exfat:
