@@ -22,8 +22,6 @@ using sys::systemPath;
 
 namespace {
 
-constexpr qsizetype kReadAhead = 4096;
-
 // One character of a name: a surrogate pair counts once, a lone surrogate
 // (an escaped byte) stands for itself.
 char32_t codePointAt(const QString &text, qsizetype &i)
@@ -475,83 +473,37 @@ void deleteEntry(const QString &path)
         throw Failure::fromErrno(errno);
 }
 
-qint64 fileLength(const QString &path)
-{
-    struct stat st {};
-    if (stat(systemPath(path).constData(), &st) != 0)
-        throw Failure::fromErrno(errno);
-    if (S_ISDIR(st.st_mode))
-        throw Failure::fromErrno(EISDIR);
-    return st.st_size;
-}
-
-FileReader::FileReader(const QString &path)
+QByteArray readStart(const QString &path, qint64 limit)
 {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO without writer.
-    m_fd = open(systemPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
+    const int fd = open(systemPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw Failure::fromErrno(errno);
+    const auto closed = [fd](int error) {
+        ::close(fd);
+        return Failure::fromErrno(error);
+    };
     struct stat st {};
-    if (fstat(m_fd, &st) != 0) {
-        const int error = errno;
-        close();
-        throw Failure::fromErrno(error);
+    if (fstat(fd, &st) != 0)
+        throw closed(errno);
+    if (S_ISDIR(st.st_mode))
+        throw closed(EISDIR);
+    // A FIFO or device could block or have its data taken from another reader.
+    QByteArray bytes(S_ISREG(st.st_mode) ? std::min<qint64>(st.st_size, limit) : 0, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t count = read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw closed(errno);
+        if (count == 0)
+            break; // the file has shrunk since it was looked at
+        got += count;
     }
-    m_regular = S_ISREG(st.st_mode);
-}
-
-FileReader::~FileReader()
-{
-    close();
-}
-
-char FileReader::readChar()
-{
-    if (m_fd < 0)
-        throw Failure::fromErrno(EBADF);
-    if (m_bufferStart >= m_buffer.size()) {
-        // Only a regular file is ever read: a FIFO or device could block or
-        // have its data taken away from another reader.
-        if (!m_regular)
-            throw Failure(QStringLiteral("End of file reached"));
-        m_buffer.resize(kReadAhead);
-        ssize_t count = 0;
-        do {
-            count = read(m_fd, m_buffer.data(), kReadAhead);
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) {
-            const int error = errno;
-            m_buffer.clear();
-            m_bufferStart = 0;
-            if (count < 0)
-                throw Failure::fromErrno(error);
-            throw Failure(QStringLiteral("End of file reached"));
-        }
-        m_buffer.resize(count);
-        m_bufferStart = 0;
-    }
-    ++m_position;
-    return m_buffer[m_bufferStart++];
-}
-
-qint64 FileReader::length() const
-{
-    if (m_fd < 0 || !m_regular)
-        return 0;
-    struct stat st {};
-    if (fstat(m_fd, &st) != 0)
-        throw Failure::fromErrno(errno);
-    return st.st_size;
-}
-
-void FileReader::close()
-{
-    m_buffer.clear();
-    m_bufferStart = 0;
-    if (m_fd < 0)
-        return;
-    ::close(m_fd);
-    m_fd = -1;
+    ::close(fd);
+    bytes.truncate(got);
+    return bytes;
 }
 
 } // namespace zol::fs

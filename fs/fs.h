@@ -59,32 +59,11 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
 // Removes exactly the one entry named; the path is not a pattern.
 void deleteEntry(const QString &path);
 
-// Length in bytes of the file at path (following links). Fails when the path
-// names no file, including when it names a folder.
-qint64 fileLength(const QString &path);
-
-// A file opened for the preview: bytes are handed out one at a time, the
-// position counts the bytes consumed, and the length is asked of the open file
-// each time. Only regular files are read, so a FIFO or device never blocks;
-// the file is closed when the reader goes away, on every path.
-class FileReader {
-public:
-    explicit FileReader(const QString &path);
-    ~FileReader();
-    FileReader(const FileReader &) = delete;
-    FileReader &operator=(const FileReader &) = delete;
-
-    char readChar();        // throws at the end of the file or on a read error
-    qint64 position() const { return m_position; }
-    qint64 length() const;  // live length of the open file; 0 for non-regular files
-    void close();
-
-private:
-    int m_fd = -1;
-    bool m_regular = false;
-    qint64 m_position = 0;
-    QByteArray m_buffer;    // bytes read ahead of the position
-    qsizetype m_bufferStart = 0;
-};
+// The first bytes of the file at path (following links), at most limit of
+// them: one open, one look at the open file and one read. Fails as the
+// system does for a missing name or a file it may not read, and with
+// EISDIR for a folder. Only regular files are read, so a FIFO or device
+// gives no bytes and never blocks; the file is closed on every path.
+QByteArray readStart(const QString &path, qint64 limit);
 
 } // namespace zol::fs

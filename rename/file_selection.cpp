@@ -44,23 +44,7 @@ void FileSelection::File1_Click()
 
 void FileSelection::showPreview()
 {
-    const qint64 limit = std::min(fs::fileLength(s.CurFile), kPreviewLimit);
-    fs::FileReader file(s.CurFile);
-    QByteArray preview;
-    // The length of the open file is asked again whenever the reading has
-    // come up to the length last seen, instead of before every byte: the
-    // bytes read are the same, with one question instead of hundreds.
-    qint64 length = file.length();
-    while (file.position() < limit) {
-        if (file.position() >= length) {
-            length = file.length();
-            if (file.position() >= length)
-                break;
-        }
-        preview += file.readChar();
-    }
-    file.close();
-    c.txtText->setText(previewText(preview));
+    c.txtText->setText(previewText(fs::readStart(s.CurFile, kPreviewLimit)));
 }
 
 void FileSelection::cmdDelete_Click()

@@ -450,18 +450,7 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
     EXPECT_EQ(contentOf("target.txt"), "target bytes");
 }
 
-TEST_F(FsTest, FileLengthOfFilesFoldersAndMissingNames)
-{
-    writeFile("five", "12345");
-    makeLink("link", "five");
-    makeFolder("sub");
-    EXPECT_EQ(fileLength(folder() + "five"), 5);
-    EXPECT_EQ(fileLength(folder() + "link"), 5);
-    expectFailure(EISDIR, [&] { fileLength(folder() + "sub"); });
-    expectFailure(ENOENT, [&] { fileLength(folder() + "missing"); });
-}
-
-// ---------------------------------------------------------------- file reader
+// ---------------------------------------------------------------- the preview's read
 
 int openDescriptors()
 {
@@ -476,87 +465,41 @@ QByteArray patternBytes(int size)
     return bytes;
 }
 
-class ReaderPreview : public FsTest, public testing::WithParamInterface<int> {};
+class ReadStart : public FsTest, public testing::WithParamInterface<int> {};
 
-TEST_P(ReaderPreview, ReadsUpToTheLimit)
+TEST_P(ReadStart, ReadsUpToTheLimit)
 {
     const QByteArray content = patternBytes(GetParam());
     writeFile("file", content);
-    FileReader reader(folder() + "file");
-    EXPECT_EQ(reader.length(), content.size());
-    QByteArray read;
-    while (reader.position() < 500 && reader.position() < reader.length())
-        read += reader.readChar();
-    EXPECT_EQ(read, content.left(500));
-    EXPECT_EQ(reader.position(), read.size());
+    makeLink("link", "file");
+    EXPECT_EQ(readStart(folder() + "file", 500), content.left(500));
+    EXPECT_EQ(readStart(folder() + "link", 500), content.left(500));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReaderPreview, testing::Values(0, 1, 500, 501, 10000));
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadStart, testing::Values(0, 1, 500, 501, 10000));
 
-TEST_F(FsTest, ReaderReadsAWholeFileAcrossItsBufferAndStopsAtTheEnd)
-{
-    const QByteArray content = patternBytes(10000);
-    writeFile("file", content);
-    FileReader reader(folder() + "file");
-    QByteArray read;
-    while (reader.position() < reader.length())
-        read += reader.readChar();
-    EXPECT_EQ(read, content);
-    EXPECT_THROW(reader.readChar(), Failure);
-}
-
-TEST_F(FsTest, ReaderLengthFollowsTheFile)
+TEST_F(FsTest, ReadStartFailsForFoldersAndMissingNamesAndClosesItsFile)
 {
     writeFile("file", "abc");
-    FileReader reader(folder() + "file");
-    EXPECT_EQ(reader.length(), 3);
-    QFile file(folder() + "file");
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("defg");
-    file.close();
-    EXPECT_EQ(reader.length(), 7);
+    makeFolder("sub");
+    const int before = openDescriptors();
+    expectFailure(EISDIR, [&] { readStart(folder() + "sub", 500); });
+    expectFailure(ENOENT, [&] { readStart(folder() + "missing", 500); });
+    EXPECT_EQ(readStart(folder() + "file", 500), "abc");
+    EXPECT_EQ(openDescriptors(), before);
 }
 
-TEST_F(FsTest, ReaderOfAFifoReadsNothingAndLeavesItsData)
+TEST_F(FsTest, ReadStartOfAFifoReadsNothingAndLeavesItsData)
 {
     makeFifo("fifo");
     // Held open for writing, so a blocking read would wait forever.
     const int writer = ::open(raw("fifo").constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "data", 4), 4);
-    {
-        FileReader reader(folder() + "fifo");
-        EXPECT_EQ(reader.length(), 0);
-        EXPECT_EQ(reader.position(), 0);
-        EXPECT_THROW(reader.readChar(), Failure);
-    }
+    EXPECT_EQ(readStart(folder() + "fifo", 500), QByteArray());
     char buffer[8] = {};
     EXPECT_EQ(::read(writer, buffer, sizeof buffer), 4);
     ::close(writer);
-}
-
-TEST_F(FsTest, ReaderOfAMissingFileFails)
-{
-    expectFailure(ENOENT, [&] { FileReader reader(folder() + "missing"); });
-}
-
-TEST_F(FsTest, ReaderClosesItsFile)
-{
-    writeFile("file", "abc");
-    const int before = openDescriptors();
-    {
-        FileReader reader(folder() + "file");
-        EXPECT_EQ(openDescriptors(), before + 1);
-        reader.readChar();
-    }
-    EXPECT_EQ(openDescriptors(), before);
-
-    FileReader reader(folder() + "file");
-    reader.close();
-    EXPECT_EQ(openDescriptors(), before);
-    reader.close();
-    EXPECT_EQ(reader.length(), 0);
-    EXPECT_THROW(reader.readChar(), Failure);
 }
 
 } // namespace
