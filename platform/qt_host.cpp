@@ -22,6 +22,7 @@ namespace zol {
 namespace {
 
 const QString kTitle = QStringLiteral("ZOL");
+constexpr qint64 kEventCheckIntervalNs = 1'000'000;
 
 } // namespace
 
@@ -90,6 +91,11 @@ void QtHost::beep()
 
 void QtHost::runPendingEvents()
 {
+    // Asking the system whether events wait costs more than a rename on a
+    // fast volume; asked at most every kEventCheckIntervalNs, the window
+    // still answers a click sooner than the eye can tell.
+    if (m_sinceEvents.isValid() && m_sinceEvents.nsecsElapsed() < kEventCheckIntervalNs)
+        return;
     if (!m_repaintThrottle) {
         m_repaintThrottle = std::make_unique<RepaintThrottle>();
         QCoreApplication::instance()->installEventFilter(m_repaintThrottle.get());
@@ -97,6 +103,7 @@ void QtHost::runPendingEvents()
     m_repaintThrottle->inBatchStep = true;
     QCoreApplication::processEvents();
     m_repaintThrottle->inBatchStep = false;
+    m_sinceEvents.start();
 }
 
 QSize QtHost::screenSize() const

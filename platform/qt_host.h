@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<QLockFile> m_instanceLock;
     std::unique_ptr<RepaintThrottle> m_repaintThrottle;
+    QElapsedTimer m_sinceEvents; // since pending events last ran
 };
 
 } // namespace zol
