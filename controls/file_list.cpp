@@ -75,10 +75,10 @@ FileList::FileList(QWidget *parent)
 
 void FileList::setPath(const QString &folder)
 {
-    std::shared_ptr<const fs::FolderEntries> entries = m_folders ? m_folders->takeReading(folder) : nullptr;
+    std::shared_ptr<fs::FolderEntries> entries = m_folders ? m_folders->takeReading(folder) : nullptr;
     if (!entries)
-        entries = std::make_shared<const fs::FolderEntries>(folder);
-    fillFrom(*entries);
+        entries = std::make_shared<fs::FolderEntries>(folder);
+    fillFrom(std::move(*entries));
     m_path = folder;
     // Opening a folder is followed at once by a re-read of the list; that
     // one takes these entries rather than reading a large folder twice in a
@@ -94,9 +94,9 @@ void FileList::Refresh()
     fillFrom(fs::FolderEntries(m_path));
 }
 
-void FileList::fillFrom(const fs::FolderEntries &entries)
+void FileList::fillFrom(fs::FolderEntries &&entries)
 {
-    m_model.setNames(fs::listFiles(entries, m_listed));
+    m_model.setNames(fs::listFiles(std::move(entries), m_listed));
 }
 
 int FileList::ListIndex() const

@@ -79,7 +79,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void fillFrom(const fs::FolderEntries &entries);
+    void fillFrom(fs::FolderEntries &&entries);
     void followSelected();
 
     FileNamesModel m_model;

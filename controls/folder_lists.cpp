@@ -57,7 +57,7 @@ void DirList::setPath(const QString &folder)
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    auto entries = std::make_shared<const fs::FolderEntries>(path);
+    auto entries = std::make_shared<fs::FolderEntries>(path);
     fill(path, fs::listFolders(*entries));
     m_lastEntries = std::move(entries);
     QMetaObject::invokeMethod(this, [this] { m_lastEntries.reset(); }, Qt::QueuedConnection);
@@ -67,7 +67,7 @@ void DirList::setPath(const QString &folder)
     Q_EMIT Change();
 }
 
-std::shared_ptr<const fs::FolderEntries> DirList::takeReading(const QString &folder)
+std::shared_ptr<fs::FolderEntries> DirList::takeReading(const QString &folder)
 {
     if (!m_lastEntries || asFolder(m_lastEntries->folder()) != asFolder(folder))
         return nullptr;

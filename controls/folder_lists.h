@@ -26,7 +26,7 @@ public:
 
     // The entries that opening folder read, once, until events run: the
     // file list pointed at the folder just opened lists it from there.
-    std::shared_ptr<const fs::FolderEntries> takeReading(const QString &folder);
+    std::shared_ptr<fs::FolderEntries> takeReading(const QString &folder);
 
 Q_SIGNALS:
     void Change();
@@ -42,7 +42,7 @@ private:
 
     QString m_path;
     int m_depth = 0; // rows that show the path, root included
-    std::shared_ptr<const fs::FolderEntries> m_lastEntries;
+    std::shared_ptr<fs::FolderEntries> m_lastEntries;
 };
 
 // The drive list: the mounted volumes, named by their mount points, read from

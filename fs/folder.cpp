@@ -10,14 +10,15 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <string_view>
 #include <system_error>
 #include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,17 +43,22 @@ QString nameOf(const char *bytes, qsizetype length)
     return decodeName(QByteArray::fromRawData(bytes, length));
 }
 
+char foldedAscii(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
+}
+
+constexpr int kPrefixUnits = 8;
+
 // The key the order goes by: the name case-folded. Most names are plain
-// ASCII, whose folding is its lower case: those keys are the names' bytes
-// lowered, in one buffer laid out as the names are, and compare as bytes. Only
-// the other names are folded by Qt and held as texts.
+// ASCII, whose folding is its lower case, taken from the names' own bytes as
+// they are compared. Only the other names are folded by Qt and held as texts.
+// Each name's first eight folded units also make a number that orders as
+// they do, so that most comparisons are of two numbers.
 class SortKeys {
 public:
-    // names' bytes are all in allBytes, one name after another.
-    SortKeys(const NameList &names, const QByteArray &allBytes)
+    explicit SortKeys(const NameList &names)
         : m_names(names)
-        , m_start(allBytes.constData())
-        , m_lowered(allBytes.toLower())
         , m_slots(std::size_t(names.size()), kAscii)
     {
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -63,13 +69,32 @@ public:
         }
     }
 
+    // The first folded units, one byte each, the first the most
+    // significant; a unit beyond ASCII ends it as the largest byte, as it
+    // orders after every ASCII unit and the units after it are left to the
+    // full comparison.
+    quint64 prefix(qsizetype i) const
+    {
+        quint64 key = 0;
+        const qsizetype length = std::min<qsizetype>(keyLength(i), kPrefixUnits);
+        qsizetype k = 0;
+        for (; k < length; ++k) {
+            const char16_t unit = keyUnit(i, k);
+            if (unit >= 0x80) {
+                key = key << 8 | 0xFF;
+                ++k;
+                break;
+            }
+            key = key << 8 | unit;
+        }
+        return key << (8 * (kPrefixUnits - k));
+    }
+
+    // For names of equal prefixes.
     bool less(qsizetype a, qsizetype b) const
     {
-        if (isAsciiAt(a) && isAsciiAt(b)) {
-            if (const int order = loweredAt(a).compare(loweredAt(b)); order != 0)
-                return order < 0;
-            return nameAt(a) < nameAt(b);
-        }
+        if (isAsciiAt(a) && isAsciiAt(b))
+            return asciiLess(m_names.bytesAt(a), m_names.bytesAt(b));
         if (const int order = compareFolded(a, b); order != 0)
             return order < 0;
         return m_names[a] < m_names[b];
@@ -78,15 +103,17 @@ public:
 private:
     static constexpr qint32 kAscii = -1;
 
+    static bool asciiLess(const char *a, const char *b)
+    {
+        qsizetype k = 0;
+        while (a[k] && foldedAscii(a[k]) == foldedAscii(b[k]))
+            ++k;
+        if (foldedAscii(a[k]) != foldedAscii(b[k]))
+            return static_cast<unsigned char>(foldedAscii(a[k])) < static_cast<unsigned char>(foldedAscii(b[k]));
+        return std::strcmp(a, b) < 0;
+    }
+
     bool isAsciiAt(qsizetype i) const { return m_slots[std::size_t(i)] == kAscii; }
-    std::string_view nameAt(qsizetype i) const
-    {
-        return {m_names.bytesAt(i), std::size_t(m_names.lengthAt(i))};
-    }
-    std::string_view loweredAt(qsizetype i) const
-    {
-        return {m_lowered.constData() + (m_names.bytesAt(i) - m_start), std::size_t(m_names.lengthAt(i))};
-    }
     qsizetype keyLength(qsizetype i) const
     {
         return isAsciiAt(i) ? m_names.lengthAt(i) : m_folded[std::size_t(m_slots[std::size_t(i)])].size();
@@ -94,7 +121,7 @@ private:
     char16_t keyUnit(qsizetype i, qsizetype k) const
     {
         if (isAsciiAt(i))
-            return char16_t(static_cast<unsigned char>(loweredAt(i)[std::size_t(k)]));
+            return char16_t(static_cast<unsigned char>(foldedAscii(m_names.bytesAt(i)[k])));
         return m_folded[std::size_t(m_slots[std::size_t(i)])][k].unicode();
     }
     int compareFolded(qsizetype a, qsizetype b) const
@@ -111,8 +138,6 @@ private:
     }
 
     const NameList &m_names;
-    const char *m_start;          // where the names' bytes begin
-    QByteArray m_lowered;         // the names' bytes, ASCII letters lowered, where the names stand
     std::vector<qint32> m_slots;  // kAscii, or where the folded key is held
     std::vector<QString> m_folded;
 };
@@ -126,26 +151,47 @@ QString NameList::operator[](qsizetype i) const
 
 void NameList::append(const char *bytes, qsizetype length)
 {
+    m_starts.push_back(quint32(m_bytes.size()));
     m_bytes.append(bytes, length);
     m_bytes.append('\0');
-    m_ends.push_back(quint32(m_bytes.size()));
+}
+
+void NameList::keepOnly(const std::vector<unsigned char> &kept)
+{
+    char *bytes = m_bytes.data();
+    qsizetype end = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < m_starts.size(); ++i) {
+        if (!kept[i])
+            continue;
+        const qsizetype length = lengthAt(qsizetype(i)) + 1;
+        std::memmove(bytes + end, bytes + m_starts[i], std::size_t(length));
+        m_starts[count++] = quint32(end);
+        end += length;
+    }
+    m_bytes.truncate(end);
+    m_starts.resize(count);
 }
 
 void NameList::sort()
 {
-    std::vector<qsizetype> order(m_ends.size());
+    struct Entry {
+        quint64 prefix;
+        quint32 index;
+    };
+    const SortKeys keys(*this);
+    std::vector<Entry> order(m_starts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = qsizetype(i);
-    {
-        const SortKeys keys(*this, m_bytes);
-        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys.less(a, b); });
-    }
-    NameList sorted;
-    sorted.m_bytes.reserve(m_bytes.size());
-    sorted.m_ends.reserve(m_ends.size());
-    for (const qsizetype i : order)
-        sorted.append(bytesAt(i), lengthAt(i));
-    *this = std::move(sorted);
+        order[i] = {keys.prefix(qsizetype(i)), quint32(i)};
+    std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return keys.less(a.index, b.index);
+    });
+    std::vector<quint32> starts(m_starts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        starts[i] = m_starts[order[i].index];
+    m_starts = std::move(starts);
 }
 
 QString resolvedFolder(const QString &folder)
@@ -220,34 +266,35 @@ namespace {
 
 constexpr std::size_t kEntriesWorthSharing = 4096;
 
-// The kind of every entry wanted. Asking the system one file at a time is
-// most of the cost of listing a large folder, so on a machine with more than
-// one core a second thread asks about half of them meanwhile; both are done
-// before this returns, so the listing stays synchronous.
-std::vector<sys::EntryKind> kindsOf(int dirFd, const NameList &names, const std::vector<unsigned char> &types,
-                                    const std::vector<qsizetype> &wanted, bool needMode)
+// The cores this process may run on.
+std::size_t usableCores()
 {
-    std::vector<sys::EntryKind> kinds(wanted.size());
-    const auto ask = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            kinds[i] = sys::kindOf(dirFd, names.bytesAt(wanted[i]), types[std::size_t(wanted[i])], needMode);
-    };
-    const std::size_t half = wanted.size() / 2;
-    if (wanted.size() < kEntriesWorthSharing || std::thread::hardware_concurrency() < 2) {
-        ask(0, wanted.size());
-        return kinds;
-    }
-    std::thread helper;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return 1;
+    return std::size_t(std::max(1, CPU_COUNT(&cores)));
+}
+
+// Runs work(from, to) over [0, count), in shares on as many threads as the
+// process has cores, all done before it returns. Asking the system about one
+// file at a time is most of the cost of listing a large folder.
+void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::size_t)> &work)
+{
+    const std::size_t threads = count < kEntriesWorthSharing ? 1 : usableCores();
+    const std::size_t share = (count + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    std::size_t from = share;
     try {
-        helper = std::thread(ask, half, wanted.size());
+        for (; from < count; from += share)
+            helpers.emplace_back(work, from, std::min(count, from + share));
     } catch (const std::system_error &) {
-        // No thread to be had: the caller asks about them all itself.
-        ask(0, wanted.size());
-        return kinds;
+        // No more threads to be had: the caller does the rest itself.
+        work(from, count);
     }
-    ask(0, half);
-    helper.join();
-    return kinds;
+    work(0, std::min(count, share));
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 } // namespace
@@ -268,25 +315,27 @@ FolderEntries::FolderEntries(const QString &folder)
 
 FolderEntries::~FolderEntries() = default;
 
-NameList listFiles(const FolderEntries &entries, ListedAttributes shown)
+NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
 {
-    std::vector<qsizetype> candidates;
-    candidates.reserve(std::size_t(entries.m_names.size()));
-    for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
-        if (shown.hidden || !sys::isHiddenName(entries.m_names.bytesAt(i)))
-            candidates.push_back(i);
-    }
-    const std::vector<sys::EntryKind> kinds =
-        kindsOf(dirfd(entries.m_open->dir.get()), entries.m_names, entries.m_types, candidates, !shown.readOnly);
-    NameList files;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        const sys::EntryKind kind = kinds[k];
-        if (kind.isFolder() || (kind.isSystem() && !shown.system) || (kind.isReadOnly() && !shown.readOnly))
-            continue;
-        files.append(entries.m_names.bytesAt(candidates[k]), entries.m_names.lengthAt(candidates[k]));
-    }
-    files.sort();
-    return files;
+    NameList names = std::move(entries.m_names);
+    const int dirFd = dirfd(entries.m_open->dir.get());
+    std::vector<unsigned char> kept(std::size_t(names.size()));
+    onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const char *name = names.bytesAt(qsizetype(i));
+            if (!shown.hidden && sys::isHiddenName(name))
+                continue;
+            const sys::EntryKind kind = sys::kindOf(dirFd, name, entries.m_types[i], !shown.readOnly);
+            kept[i] = !kind.isFolder() && (shown.system || !kind.isSystem()) && (shown.readOnly || !kind.isReadOnly());
+        }
+    });
+    // What is left of the reading goes before the names are sorted.
+    entries.m_open.reset();
+    entries.m_types = {};
+    names.keepOnly(kept);
+    kept = {};
+    names.sort();
+    return names;
 }
 
 NameList listFiles(const QString &folder, ListedAttributes shown)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -21,24 +22,25 @@ struct ListedAttributes {
 // megabytes rather than with a text object for every name.
 class NameList {
 public:
-    qsizetype size() const { return qsizetype(m_ends.size()); }
-    bool empty() const { return m_ends.empty(); }
+    qsizetype size() const { return qsizetype(m_starts.size()); }
+    bool empty() const { return m_starts.empty(); }
     // The name decoded, its bytes kept (see decodeName).
     QString operator[](qsizetype i) const;
-    // Its bytes, ending in a NUL that the view leaves out.
-    const char *bytesAt(qsizetype i) const { return m_bytes.constData() + startOf(i); }
-    qsizetype lengthAt(qsizetype i) const { return m_ends[std::size_t(i)] - 1 - startOf(i); }
+    // Its bytes, ending in a NUL.
+    const char *bytesAt(qsizetype i) const { return m_bytes.constData() + m_starts[std::size_t(i)]; }
+    qsizetype lengthAt(qsizetype i) const { return qsizetype(std::strlen(bytesAt(i))); }
 
     void append(const char *bytes, qsizetype length);
+    // Keeps the names whose flag is set, in their order, their bytes moved
+    // together in place; for names as appended, before any sort.
+    void keepOnly(const std::vector<unsigned char> &kept);
     // Puts the names in the order the lists show: without regard to letter
     // case, the exact name breaking ties, so the order never depends on the folder.
     void sort();
 
 private:
-    qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends[std::size_t(i - 1)]; }
-
-    QByteArray m_bytes;
-    std::vector<quint32> m_ends; // past each name's NUL
+    QByteArray m_bytes;            // every name's bytes, each ending in a NUL
+    std::vector<quint32> m_starts; // where each name begins, in the list's order
 };
 
 // A folder's entries as read at once, before any of them is looked at. The
@@ -52,7 +54,7 @@ public:
     const QString &folder() const { return m_folder; }
 
 private:
-    friend NameList listFiles(const FolderEntries &entries, ListedAttributes shown);
+    friend NameList listFiles(FolderEntries &&entries, ListedAttributes shown);
     friend std::vector<QString> listFolders(const FolderEntries &entries);
 
     struct OpenFolder; // the folder kept open to look at its entries
@@ -64,7 +66,8 @@ private:
 
 // The files among the entries (never subfolders), sorted as the lists show
 // them. Names that are not valid UTF-8 are listed too.
-NameList listFiles(const FolderEntries &entries, ListedAttributes shown);
+// The entries are used up: what is left of them is freed before the sort.
+NameList listFiles(FolderEntries &&entries, ListedAttributes shown);
 NameList listFiles(const QString &folder, ListedAttributes shown);
 
 // The subfolders among the entries that a user browses (not hidden), sorted

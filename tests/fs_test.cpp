@@ -1,4 +1,5 @@
 #include "fs/fs.h"
+#include "fs/folder.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
 
@@ -449,6 +450,42 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(contentOf("target.txt"), "target bytes");
 }
+
+// ---------------------------------------------------------------- the lists' order
+
+struct OrderCase {
+    const char *name;
+    std::vector<const char *> sorted; // given in reverse
+};
+
+void PrintTo(const OrderCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class ListOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ListOrder, FoldedNamesThenTheExactName)
+{
+    std::vector<QString> names;
+    for (auto name = GetParam().sorted.rbegin(); name != GetParam().sorted.rend(); ++name)
+        names.push_back(QString::fromUtf8(*name));
+    sortNames(names);
+    std::vector<QString> expected;
+    for (const char *name : GetParam().sorted)
+        expected.push_back(QString::fromUtf8(name));
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListOrder, testing::Values(
+    OrderCase{"LetterCaseIgnored", {"A", "a2", "b", "C"}},
+    OrderCase{"BeyondTheFirstEightLetters", {"PHOTO 000001.JPG", "photo 000001.jpg", "Photo 000002.JPG"}},
+    OrderCase{"ShortNamesTiedByTheirBytes", {"Ab", "aB", "ab"}},
+    OrderCase{"AShorterNameFirst", {"ab", "abc", "ab\u00e9"}},
+    OrderCase{"UnitsBeyondAsciiAfterAscii", {"e z", "\u00e9 b", "\u00fc a"}},
+    OrderCase{"BeyondAsciiPastThePrefix", {"abcdefgh\u00e9 b", "abcdefgh\u00fc a", "abcdefgi"}},
+    OrderCase{"FoldedToAscii", {"kA", "\u212aa", "kb"}}),
+    [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the preview's read
 
