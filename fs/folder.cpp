@@ -90,22 +90,20 @@ public:
         return key << (8 * (kPrefixUnits - k));
     }
 
+    bool isAsciiAt(qsizetype i) const { return m_slots[std::size_t(i)] == kAscii; }
+
     // For names of equal prefixes.
     bool less(qsizetype a, qsizetype b) const
     {
-        if (isAsciiAt(a) && isAsciiAt(b))
-            return asciiLess(m_names.bytesAt(a), m_names.bytesAt(b));
         if (const int order = compareFolded(a, b); order != 0)
             return order < 0;
         return m_names[a] < m_names[b];
     }
 
-private:
-    static constexpr qint32 kAscii = -1;
-
-    static bool asciiLess(const char *a, const char *b)
+    // For ASCII names of equal prefixes, from the unit the prefixes leave off.
+    static bool asciiLess(const char *a, const char *b, qsizetype from)
     {
-        qsizetype k = 0;
+        qsizetype k = from;
         while (a[k] && foldedAscii(a[k]) == foldedAscii(b[k]))
             ++k;
         if (foldedAscii(a[k]) != foldedAscii(b[k]))
@@ -113,7 +111,9 @@ private:
         return std::strcmp(a, b) < 0;
     }
 
-    bool isAsciiAt(qsizetype i) const { return m_slots[std::size_t(i)] == kAscii; }
+private:
+    static constexpr qint32 kAscii = -1;
+
     qsizetype keyLength(qsizetype i) const
     {
         return isAsciiAt(i) ? m_names.lengthAt(i) : m_folded[std::size_t(m_slots[std::size_t(i)])].size();
@@ -178,15 +178,21 @@ void NameList::sort()
     struct Entry {
         quint64 prefix;
         quint32 index;
+        bool ascii;
     };
     const SortKeys keys(*this);
     std::vector<Entry> order(m_starts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = {keys.prefix(qsizetype(i)), quint32(i)};
+        order[i] = {keys.prefix(qsizetype(i)), quint32(i), keys.isAsciiAt(qsizetype(i))};
     std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return keys.less(a.index, b.index);
+        if (!a.ascii || !b.ascii)
+            return keys.less(a.index, b.index);
+        // Equal prefixes of ASCII names are their first units, or the
+        // whole of two names as short.
+        const qsizetype from = (a.prefix & 0xFF) != 0 ? kPrefixUnits : 0;
+        return SortKeys::asciiLess(bytesAt(a.index), bytesAt(b.index), from);
     });
     std::vector<quint32> starts(m_starts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
