@@ -14,6 +14,7 @@
 #include "tests/support/window_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zol::test {
 namespace {
@@ -163,16 +164,25 @@ TEST_P(VolumeWays, AnswerAsMeasuredAndRenameTheirWay)
         }
     }
 
-    writeRaw(raw("old.txt"), "old bytes");
-    QString said = QStringLiteral("renamed");
-    try {
-        fs::renameEntry(folder + QStringLiteral("old.txt"), folder + QStringLiteral("new.txt"));
-    } catch (const Failure &failure) {
-        said = failure.text();
-    }
-    EXPECT_EQ(said, QString::fromUtf8(c.refusal ? c.refusal : "renamed"));
-    const QByteArray left = c.refusal ? "old.txt" : "new.txt";
-    EXPECT_EQ(rawContents(raw()), (Contents{{left, "old bytes"}, {"probe.txt", "probe"}}));
+    // The single rename's way and the batch's, each on a file of its own.
+    writeRaw(raw("single.txt"), "single bytes");
+    writeRaw(raw("batch.txt"), "batch bytes");
+    const auto said = [](const std::function<void()> &rename) {
+        try {
+            rename();
+        } catch (const Failure &failure) {
+            return failure.text();
+        }
+        return QStringLiteral("renamed");
+    };
+    const QString expected = QString::fromUtf8(c.refusal ? c.refusal : "renamed");
+    EXPECT_EQ(said([&] { fs::renameEntry(folder + QStringLiteral("single.txt"), folder + QStringLiteral("single2.txt")); }),
+              expected);
+    EXPECT_EQ(said([&] { EXPECT_TRUE(fs::renameIfFree(fs::RenamingFolder(folder), "batch.txt", QStringLiteral("batch2.txt"))); }),
+              expected);
+    const Contents renamed{{"batch2.txt", "batch bytes"}, {"probe.txt", "probe"}, {"single2.txt", "single bytes"}};
+    const Contents unchanged{{"batch.txt", "batch bytes"}, {"probe.txt", "probe"}, {"single.txt", "single bytes"}};
+    EXPECT_EQ(rawContents(raw()), c.refusal ? unchanged : renamed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeWays, testing::ValuesIn(kWays),
@@ -311,6 +321,10 @@ TEST_F(ShareTest, AFileChangedOnTheServerIsRenamedWhole)
     startOn({"a.txt", "b.txt"});
     appendOnServer("a.txt", " and more");
     touchOnServer("b.txt");
+    // As over a network, the share still shows what it last saw.
+    struct stat cached {};
+    ASSERT_EQ(lstat(raw("a.txt").constData(), &cached), 0);
+    EXPECT_EQ(cached.st_size, 5);
     go("add", "x");
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(rawContents(raw()), (Contents{{"xa.txt", "a.txt and more"}, {"xb.txt", "b.txt"}}));
