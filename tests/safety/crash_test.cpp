@@ -2,8 +2,6 @@
 // under exactly the name the batch gives it, and nothing else in the folder;
 // on a volume without the no-replace flag and hard links (FAT), at most one
 // more entry: the empty file that reserves the name of the file in flight.
-#include "fs/folder.h"
-#include "names/names.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
@@ -12,13 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 
 extern char **environ;
 
@@ -69,30 +70,34 @@ std::vector<Original> makeOriginals(int count, std::mt19937 &random)
     return files;
 }
 
-// What the batch does, walked through on names alone: the list in its order,
-// each name made free among the names present at its step.
+// What the batch does, worked out here on names alone rather than by the
+// program's own sort and free-name search, so a fault in those cannot hide:
+// the list in its order, letter case ignored and the exact name breaking
+// ties (all these names are plain ASCII); then for each file its counted name
+// in lower case, "stem (n) .ext" for the first n that is free when the name is
+// taken by a file present at its step.
 void planBatch(std::vector<Original> &files)
 {
-    std::vector<QString> order;
-    for (const Original &file : files)
-        order.push_back(file.name);
-    fs::sortNames(order);
-    std::map<QString, Original *> byName;
+    std::vector<Original *> order;
     for (Original &file : files)
-        byName[file.name] = &file;
-    std::set<QString> present(order.begin(), order.end());
-    const auto probe = [&](const QString &path) {
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        return present.count(name) ? name : QString();
-    };
+        order.push_back(&file);
+    std::sort(order.begin(), order.end(), [](const Original *a, const Original *b) {
+        return std::pair(a->name.toLower(), a->name) < std::pair(b->name.toLower(), b->name);
+    });
+    std::set<QString> present;
+    for (const Original &file : files)
+        present.insert(file.name);
     for (std::size_t p = 0; p < order.size(); ++p) {
+        Original &file = *order[p];
         const QString counter = QString::number(p + 1);
-        const QString wanted = (kPrefix + QString(kDigits - counter.size(), QLatin1Char('0')) + counter
-                                + QLatin1Char('.') + ExtName(order[p])).toLower();
-        const QString free = UniqueName(QStringLiteral("/"), wanted, probe, [](const QString &) {}).value();
-        present.erase(order[p]);
+        const QString stem = (kPrefix + QString(kDigits - counter.size(), QLatin1Char('0')) + counter).toLower();
+        const QString ext = file.name.mid(file.name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+        QString free = stem + QLatin1Char('.') + ext;
+        for (int n = 1; present.count(free); ++n)
+            free = stem + QStringLiteral(" (%1) .").arg(n) + ext;
+        present.erase(file.name);
         present.insert(free);
-        byName[order[p]]->batchName = free;
+        file.batchName = free;
     }
 }
 
