@@ -283,13 +283,6 @@ TEST_F(AppearanceTest, FixedBackColoursComeWithReadableTextColoursOnADarkPalette
     EXPECT_EQ(window->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
 }
 
-TEST_F(AppearanceTest, TheWarningLabelShowsNoTextOnItsGreyLook)
-{
-    start();
-    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(c().lblWarn->text(), QString()) << "its red text does not read on grey";
-}
-
 // ---- Names shown for what they are --------------------------------------------------
 
 struct ShownName {

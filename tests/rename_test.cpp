@@ -13,19 +13,51 @@ using Answer = Host::Answer;
 
 using BatchTest = WindowTest;
 
-TEST_F(BatchTest, AddPutsThePrefixBeforeEveryNameInLowerCase)
+// One batch in each mode: what it asks, and each file's name afterwards, its
+// content (its old name) showing which file it is.
+struct ModeCase {
+    const char *name;
+    QRadioButton *Controls::*mode;
+    QStringList files;
+    const char *prefix;
+    const char *question; // "%1" stands for the folder, "\n" for the line break
+    std::vector<std::pair<const char *, const char *>> after; // name, content
+};
+
+class BatchModes : public BatchTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BatchModes, RenameEveryListedFileAndAskFirst)
 {
-    start({QStringLiteral("Photo.JPG"), QStringLiteral("b.txt")});
-    go(c().optAdd, QStringLiteral("X_"));
-    EXPECT_EQ(host.questions, QStringList{QStringLiteral("=== ADD ===") + kLineBreak
-                                          + QStringLiteral("Add to all names in ") + folder + kLineBreak
-                                          + QStringLiteral("the prefix \u00BBX_\u00AB ?")});
-    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("x_b.txt"), QStringLiteral("x_photo.jpg")}));
-    EXPECT_EQ(readFile(folder + QStringLiteral("x_photo.jpg")), QByteArray("Photo.JPG"));
-    EXPECT_EQ(listed(), (QStringList{QStringLiteral("x_b.txt"), QStringLiteral("x_photo.jpg")}));
+    const ModeCase &t = GetParam();
+    start(t.files);
+    go(c().*t.mode, QString::fromUtf8(t.prefix));
+    const QString question = QString::fromUtf8(t.question).replace(QLatin1Char('\n'), kLineBreak).arg(folder);
+    EXPECT_EQ(host.questions, QStringList{question});
+    QStringList names;
+    for (const auto &[name, content] : t.after) {
+        names << QString::fromUtf8(name);
+        EXPECT_EQ(readFile(folder + QString::fromUtf8(name)), QByteArray(content)) << name;
+    }
+    EXPECT_EQ(entriesOf(folder), names);
+    EXPECT_EQ(listed(), names) << "the list is read again";
     EXPECT_EQ(QApplication::focusWidget(), c().txtChange);
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, BatchModes, testing::Values(
+    // Add puts the prefix before every name, and the whole name is written in lower case.
+    ModeCase{"Add", &Controls::optAdd, {QStringLiteral("Photo.JPG"), QStringLiteral("b.txt")}, "X_",
+             "=== ADD ===\nAdd to all names in %1\nthe prefix \u00BBX_\u00AB ?",
+             {{"x_b.txt", "b.txt"}, {"x_photo.jpg", "Photo.JPG"}}},
+    // Subtract takes the prefix off, letter case ignored, only where a name begins with it.
+    ModeCase{"Subtract", &Controls::optSub, {QStringLiteral("ABcd.txt"), QStringLiteral("xyab.txt"), QStringLiteral("a")}, "ab",
+             "=== SUBTRACT ===\nSubtract to all names in %1\nthe prefix \u00BBab\u00AB ?",
+             {{"a", "a"}, {"cd.txt", "ABcd.txt"}, {"xyab.txt", "xyab.txt"}}},
+    // Change numbers the files; a name without a dot is its own extension.
+    ModeCase{"Change", &Controls::optChange, {QStringLiteral("README"), QStringLiteral("b.Txt")}, "pre",
+             "=== CHANGE ===\nChange all names in %1\nto \u00BBpre\u00AB + counter?\nDigits: 5",
+             {{"pre00001.txt", "b.Txt"}, {"pre00002.readme", "README"}}}),
+    [](const testing::TestParamInfo<ModeCase> &info) { return std::string(info.param.name); });
 
 TEST_F(BatchTest, ChangeNumbersEveryFileAndNeverCutsTheCounter)
 {
@@ -48,13 +80,6 @@ TEST_F(BatchTest, ChangeNumbersEveryFileAndNeverCutsTheCounter)
     EXPECT_EQ(readFile(folder + QStringLiteral("img001.jpg")), QByteArray("f0000.JPG"));
     EXPECT_EQ(readFile(folder + QStringLiteral("img1200.jpg")), QByteArray("f1199.JPG"));
     EXPECT_EQ(c().lblFCount->text(), QStringLiteral("1200"));
-}
-
-TEST_F(BatchTest, ChangeKeepsTheWholeNameOfAFileWithoutDotAsItsExtension)
-{
-    start({QStringLiteral("README")});
-    go(c().optChange, QStringLiteral("pre"));
-    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("pre00001.readme")});
 }
 
 TEST_F(BatchTest, ChangeResetsADigitCountBelowOneToFive)
@@ -81,16 +106,6 @@ TEST_F(BatchTest, ChangeTwiceGivesEachFileItsNumberedName)
     go(c().optChange, QStringLiteral("img"));
     go(c().optChange, QStringLiteral("img"));
     EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("img001 (1) .jpg"), QStringLiteral("img002 (1) .jpg")}));
-}
-
-TEST_F(BatchTest, SubtractRemovesThePrefixIgnoringCaseOnlyWhereItStands)
-{
-    start({QStringLiteral("ABcd.txt"), QStringLiteral("xyab.txt"), QStringLiteral("a")});
-    go(c().optSub, QStringLiteral("ab"));
-    EXPECT_EQ(host.questions.value(0), QStringLiteral("=== SUBTRACT ===") + kLineBreak
-                                           + QStringLiteral("Subtract to all names in ") + folder + kLineBreak
-                                           + QStringLiteral("the prefix \u00BBab\u00AB ?"));
-    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("a"), QStringLiteral("cd.txt"), QStringLiteral("xyab.txt")}));
 }
 
 TEST_F(BatchTest, ATakenNameGetsTheFirstFreeNumberedName)
@@ -318,7 +333,7 @@ TEST_F(SelectionTest, SelectingAFileFillsTheFields)
     EXPECT_EQ(c().txtLongFName->Text(), folder + QStringLiteral("report.txt"));
     EXPECT_EQ(s().CurFile, folder + QStringLiteral("report.txt"));
     EXPECT_EQ(s().CurExt, QStringLiteral("txt"));
-    EXPECT_EQ(c().lblWarn->text(), QString());
+    expectWarning(false);
 }
 
 TEST_F(SelectionTest, PreviewShowsTheFirstFiveHundredBytes)
@@ -459,17 +474,16 @@ TEST_F(SingleRenameTest, ATakenNameWarnsAndTheRenameOnlyBeeps)
     start({QStringLiteral("report.txt"), QStringLiteral("other.txt")});
     select(QStringLiteral("report.txt"));
     c().txtFName->setText(QStringLiteral("report"));
-    EXPECT_EQ(c().lblWarn->text(), QStringLiteral("WARN!"));
-    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(255, 255, 0));
+    expectWarning(true);
     c().cmdRename->click();
     EXPECT_EQ(host.beeps, 1);
     EXPECT_TRUE(host.questions.isEmpty());
     EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("other.txt"), QStringLiteral("report.txt")}));
 
     c().txtFName->setText(QStringLiteral("free"));
-    EXPECT_EQ(c().lblWarn->text(), QString());
+    expectWarning(false);
     c().txtFName->setText(QStringLiteral("report.txt"));
-    EXPECT_EQ(c().lblWarn->text(), QString()) << "the old name itself never warns";
+    expectWarning(false); // the old name itself never warns
     c().cmdRename->click();
     EXPECT_EQ(host.beeps, 2) << "renaming to the same name beeps";
 }
@@ -479,9 +493,9 @@ TEST_F(SingleRenameTest, APatternIsProbedAsAPattern)
     start({QStringLiteral("report.txt"), QStringLiteral("other.txt")});
     select(QStringLiteral("report.txt"));
     c().txtFName->setText(QStringLiteral("oth*"));
-    EXPECT_EQ(c().lblWarn->text(), QStringLiteral("WARN!"));
+    expectWarning(true);
     c().txtFName->setText(QStringLiteral("?"));
-    EXPECT_EQ(c().lblWarn->text(), QString());
+    expectWarning(false);
 }
 
 TEST_F(SingleRenameTest, RenameTrimsAsksRenamesAndSelectsTheSamePosition)
@@ -533,7 +547,7 @@ TEST_F(SingleRenameTest, ATargetHeldByAHiddenFileFailsWithoutWarning)
     select(QStringLiteral("a"));
     c().chkExt->setChecked(false);
     c().txtFName->setText(QStringLiteral(".b"));
-    EXPECT_EQ(c().lblWarn->text(), QString());
+    expectWarning(false);
     c().cmdRename->click();
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
     EXPECT_EQ(readFile(folder + QStringLiteral(".b")), QByteArray("hidden"));

@@ -141,8 +141,7 @@ TEST_F(WindowTest, StartsInTheProgramFolderWithItsInitialValues)
     EXPECT_EQ(c().Dir1->Path(), temp.path());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("one.txt"), QStringLiteral("three"), QStringLiteral("Two.txt")}));
     EXPECT_EQ(c().lblFCount->text(), QStringLiteral("3"));
-    EXPECT_EQ(c().lblWarn->text(), QString());
-    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(192, 192, 192));
+    expectWarning(false);
     EXPECT_TRUE(c().chkExt->isChecked());
     EXPECT_TRUE(c().chkConfirm->isChecked());
     EXPECT_FALSE(c().chkTxt->isChecked());

@@ -1,7 +1,6 @@
 // What happens around a batch that the batch does not control: another
 // program taking a name or a file away, names that are not UTF-8, folders that
 // vanish, and entries that are not files. None of it may cost a file.
-#include "fs/fs.h"
 #include "names/encoding.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
@@ -57,12 +56,7 @@ TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
     start(files);
     const QString taken = folder + QString::fromUtf8(t.takenName);
     bool raced = false;
-    window->batchRename().setExistenceProbe([&](const QString &path) {
-        const QString found = fs::literalProbe(path);
-        if (!found.isEmpty() || path != taken || raced)
-            return found;
-        raced = true;
-        const QByteArray target = nativeOf(path);
+    takeNameAfterProbe(window->batchRename(), taken, [&](const QByteArray &target) {
         switch (t.intruder) {
         case Intruder::File:
             writeRaw(target, "intruder");
@@ -74,8 +68,7 @@ TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
             EXPECT_EQ(symlink("nowhere", target.constData()), 0);
             break;
         }
-        return found;
-    });
+    }, raced);
     go(t.mode, t.prefix);
     EXPECT_TRUE(raced) << "the probe was never asked about " << t.takenName;
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});

@@ -272,14 +272,8 @@ TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
     startOn({"a.txt", "b.txt"});
     const QString taken = folder + QStringLiteral("xb.txt");
     bool raced = false;
-    window->batchRename().setExistenceProbe([&](const QString &path) {
-        const QString found = fs::existenceProbe(path);
-        if (found.isEmpty() && path == taken && !raced) {
-            raced = true;
-            writeRaw(nativeOf(path), "intruder");
-        }
-        return found;
-    });
+    takeNameAfterProbe(window->batchRename(), taken, [](const QByteArray &target) { writeRaw(target, "intruder"); },
+                       raced);
     go("add", "x");
     EXPECT_TRUE(raced);
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/fs.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_host.h"
 #include "ui/frmzol.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zol::test {
@@ -36,6 +38,22 @@ inline QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// Another program takes the name at path between the batch's probe and its
+// rename: the first time the probe finds path free, intrude makes an entry
+// there (given the path's bytes), and raced is set.
+inline void takeNameAfterProbe(BatchRename &batch, const QString &path,
+                               std::function<void(const QByteArray &)> intrude, bool &raced)
+{
+    batch.setExistenceProbe([path, intrude = std::move(intrude), &raced](const QString &probed) {
+        const QString found = fs::literalProbe(probed);
+        if (found.isEmpty() && probed == path && !raced) {
+            raced = true;
+            intrude(QFile::encodeName(probed));
+        }
+        return found;
+    });
 }
 
 // The real window, started in a temporary program folder, with a scripted host.
@@ -82,6 +100,14 @@ protected:
         const int row = static_cast<int>(listed().indexOf(name));
         ASSERT_GE(row, 0) << name.toStdString();
         c().File1->setListIndex(row);
+    }
+
+    // The warning label's two looks: "WARN!" on yellow, or no text on grey,
+    // where its red would not read.
+    void expectWarning(bool warn) const
+    {
+        EXPECT_EQ(c().lblWarn->text(), warn ? QStringLiteral("WARN!") : QString());
+        EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), warn ? QColor(255, 255, 0) : QColor(192, 192, 192));
     }
 
     const State &s() const { return window->state(); }
