@@ -78,6 +78,21 @@ bool takeKey(Box *box, QKeyEvent *event)
 
 } // namespace
 
+QString mergedEdit(const QString &text, QStringView before, QStringView now, qsizetype editedFrom)
+{
+    const qsizetype shorter = std::min(before.size(), now.size());
+    qsizetype prefix = 0;
+    const qsizetype prefixLimit = std::min(shorter, editedFrom);
+    while (prefix < prefixLimit && before[prefix] == now[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype textStart = textLengthOf(text, prefix);
+    const qsizetype textEnd = textLengthOf(text, before.size() - suffix);
+    return text.left(textStart) + typedText(now.mid(prefix, now.size() - suffix - prefix)) + text.mid(textEnd);
+}
+
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -182,22 +197,9 @@ void MemoBox::onTextChanged()
 {
     if (m_putting)
         return;
-    // The user edited the box: the text takes over what changed in the
-    // box's document, and keeps every other character as it was.
+    // The user edited the box.
     const QString now = document()->toRawText();
-    const QString &before = m_boxText;
-    const qsizetype shorter = std::min(before.size(), now.size());
-    qsizetype prefix = 0;
-    const qsizetype prefixLimit = std::min(shorter, m_editedFrom);
-    while (prefix < prefixLimit && before[prefix] == now[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
-        ++suffix;
-    const qsizetype textStart = textLengthOf(m_text, prefix);
-    const qsizetype textEnd = textLengthOf(m_text, before.size() - suffix);
-    QString edited = m_text.left(textStart)
-        + typedText(QStringView(now).mid(prefix, now.size() - suffix - prefix)) + m_text.mid(textEnd);
+    QString edited = mergedEdit(m_text, m_boxText, now, m_editedFrom);
     m_boxText = now;
     m_editedFrom = m_boxText.size();
     if (edited == m_text)

@@ -2,12 +2,20 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QTimer>
 
 namespace zol {
 
 // The key code a box's KeyPress gives for Enter.
 constexpr int kEnterKeyCode = 13;
+
+// A multi-line box's text after the user edited its document: what changed
+// between the document as last seen (before) and as it is now, no earlier
+// than position editedFrom, replaces the characters of text it stood for,
+// and every other character of text stays exactly as it was, also one the
+// document shows as another. A line break typed or pasted becomes CR LF.
+QString mergedEdit(const QString &text, QStringView before, QStringView now, qsizetype editedFrom);
 
 // A single-line box. Change is raised at once for every change of the text,
 // typed or set, and never when a text is set to the one it holds.
