@@ -177,26 +177,20 @@ TEST_P(FallbackVolume, RenamesLeavingNothingBehind)
 TEST_P(FallbackVolume, MovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
-    ASSERT_EQ(symlink("target.txt", raw("old.txt").constData()), 0);
+    test::makeLink(raw("old.txt"), "target.txt");
     EXPECT_EQ(renameOld(GetParam().refusals), QStringLiteral("renamed"));
     EXPECT_EQ(contents(), (Contents{{"new.txt", "<link>"}, {"target.txt", "target bytes"}}));
-    char target[64] = {};
-    EXPECT_GT(readlink(raw("new.txt").constData(), target, sizeof target - 1), 0);
-    EXPECT_STREQ(target, "target.txt");
+    EXPECT_EQ(test::linkTarget(raw("new.txt")), QByteArray("target.txt"));
 }
 
 // Whatever holds the new name stays, and so does the old file.
 TEST_P(FallbackVolume, NeverReplacesWhatHoldsTheNewName)
 {
     const std::vector<std::pair<const char *, void (*)(const QByteArray &)>> holders{
-        {"file", [](const QByteArray &at) {
-             const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-             ASSERT_EQ(::write(fd, "taken", 5), 5);
-             ::close(fd);
-         }},
-        {"empty file", [](const QByteArray &at) { ::close(::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)); }},
-        {"folder", [](const QByteArray &at) { ASSERT_EQ(mkdir(at.constData(), 0755), 0); }},
-        {"dangling link", [](const QByteArray &at) { ASSERT_EQ(symlink("nowhere", at.constData()), 0); }},
+        {"file", [](const QByteArray &at) { test::writeRaw(at, "taken"); }},
+        {"empty file", [](const QByteArray &at) { test::writeRaw(at, {}); }},
+        {"folder", [](const QByteArray &at) { test::makeFolder(at); }},
+        {"dangling link", [](const QByteArray &at) { test::makeLink(at, "nowhere"); }},
     };
     for (const auto &[what, make] : holders) {
         SCOPED_TRACE(what);
@@ -204,10 +198,9 @@ TEST_P(FallbackVolume, NeverReplacesWhatHoldsTheNewName)
         make(raw("new.txt"));
         const Contents before = contents();
         EXPECT_EQ(renameOld(GetParam().refusals), systemText(EEXIST));
-            EXPECT_EQ(contents(), before);
-        std::error_code ignored;
-        std::filesystem::remove_all(raw("new.txt").toStdString(), ignored);
-        std::filesystem::remove_all(raw("old.txt").toStdString(), ignored);
+        EXPECT_EQ(contents(), before);
+        test::removeTree(path("new.txt"));
+        test::removeTree(path("old.txt"));
     }
 }
 

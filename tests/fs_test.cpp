@@ -1,28 +1,23 @@
-#include "fs/fs.h"
 #include "fs/folder.h"
+#include "fs/fs.h"
+#include "names/encoding.h"
 #include "names/failure.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include "names/encoding.h"
-#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <ostream>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace zol::fs {
@@ -51,140 +46,79 @@ void expectFailure(int errorNumber, Call call)
 class FsTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    // QDir skips names that are not UTF-8, so QTemporaryDir cannot remove them.
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(std::string(QFile::encodeName(dir.path()).constData()), ignored);
-    }
+    void TearDown() override { test::removeTree(dir.path()); }
 
     QString folder() const { return dir.path() + QLatin1Char('/'); }
-    QByteArray raw(const QByteArray &name) const { return QFile::encodeName(folder()) + name; }
+    QByteArray raw(const QByteArray &name) const { return test::nativeOf(folder()) + name; }
 
     void writeFile(const QByteArray &name, const QByteArray &content = "content")
     {
-        const int fd = ::open(raw(name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        ASSERT_GE(fd, 0) << name.toStdString();
-        ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
-        ::close(fd);
+        test::writeRaw(raw(name), content);
     }
-    void makeFifo(const QByteArray &name) { ASSERT_EQ(mkfifo(raw(name).constData(), 0644), 0); }
-    void makeFolder(const QByteArray &name) { ASSERT_EQ(mkdir(raw(name).constData(), 0755), 0); }
-    void makeLink(const QByteArray &name, const QByteArray &target)
-    {
-        ASSERT_EQ(symlink(target.constData(), raw(name).constData()), 0);
-    }
-    void makeSocket(const QByteArray &name)
-    {
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = raw(name);
-        ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
-    }
+    void makeFifo(const QByteArray &name) { test::makeFifo(raw(name)); }
+    void makeFolder(const QByteArray &name) { test::makeFolder(raw(name)); }
+    void makeLink(const QByteArray &name, const QByteArray &target) { test::makeLink(raw(name), target); }
+    void makeSocket(const QByteArray &name) { test::makeSocket(raw(name)); }
 
-    bool exists(const QByteArray &name) const
-    {
-        struct stat st {};
-        return lstat(raw(name).constData(), &st) == 0;
-    }
-    mode_t typeOf(const QByteArray &name) const
-    {
-        struct stat st {};
-        return lstat(raw(name).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
-    }
-    // Read with the system's own calls: Qt's file name codec does not give
-    // back every byte of a name that is not UTF-8.
-    QByteArray contentOf(const QByteArray &name) const
-    {
-        const int fd = ::open(raw(name).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return "<missing>";
-        QByteArray content;
-        char buffer[4096];
-        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;)
-            content.append(buffer, count);
-        ::close(fd);
-        return content;
-    }
-    QByteArray linkTarget(const QByteArray &name) const
-    {
-        char buffer[4096];
-        const ssize_t length = readlink(raw(name).constData(), buffer, sizeof buffer);
-        return length < 0 ? QByteArray("<no link>") : QByteArray(buffer, length);
-    }
+    bool exists(const QByteArray &name) const { return test::entryType(raw(name)) != 0; }
+    mode_t typeOf(const QByteArray &name) const { return test::entryType(raw(name)); }
+    QByteArray contentOf(const QByteArray &name) const { return test::readRaw(raw(name)).value_or("<missing>"); }
+    QByteArray linkTarget(const QByteArray &name) const { return test::linkTarget(raw(name)).value_or("<no link>"); }
 
     QTemporaryDir dir;
 };
 
-// ---------------------------------------------------------------- names as bytes
+// ---------------------------------------------------------------- the lists' order
 
-TEST(Names, DecodeAndEncodeRoundTripEveryByteString)
-{
-    for (int first = 1; first < 256; ++first) {
-        for (int second = 1; second < 256; ++second) {
-            const QByteArray bytes{char(first), char(second)};
-            ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
-        }
-    }
-    QRandomGenerator random(1234);
-    for (int round = 0; round < 50000; ++round) {
-        QByteArray bytes;
-        const int length = random.bounded(1, 9);
-        for (int i = 0; i < length; ++i) {
-            // Mostly the bytes that start or continue multi-byte sequences.
-            const int byte = random.bounded(3) == 0 ? random.bounded(1, 256) : random.bounded(0x80, 0x100);
-            bytes += char(byte);
-        }
-        ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
-    }
-}
-
-struct NameCase {
-    QByteArray bytes;
-    QString decoded;
-    bool clean;
+// Names as bytes, in the order the lists show them.
+struct OrderCase {
+    const char *name;
+    std::vector<QByteArray> names; // as the folder hands them over
+    std::vector<QByteArray> sorted;
 };
 
-class DecodedNames : public testing::TestWithParam<NameCase> {};
-
-TEST_P(DecodedNames, DecodeAsUtf8OrEscapeEachByte)
+void PrintTo(const OrderCase &c, std::ostream *out)
 {
-    const NameCase c = GetParam();
-    EXPECT_EQ(decodeName(c.bytes), c.decoded);
-    EXPECT_EQ(test::decodesCleanly(decodeName(c.bytes)), c.clean);
-    EXPECT_EQ(encodePath(c.decoded), c.bytes);
+    *out << c.name;
 }
 
-QString escaped(std::initializer_list<int> bytes)
+class ListOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(ListOrder, IgnoresLetterCaseAndBreaksTiesByTheExactName)
 {
-    QString text;
-    for (int byte : bytes)
-        text += QChar(char16_t(0xDC00 + byte));
-    return text;
+    const OrderCase &c = GetParam();
+    NameList list;
+    for (const QByteArray &name : c.names)
+        list.append(name.constData(), name.size());
+    list.sort();
+    std::vector<QByteArray> sorted;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        sorted.emplace_back(list.bytesAt(i), list.lengthAt(i));
+    EXPECT_EQ(sorted, c.sorted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, DecodedNames, testing::Values(
-    NameCase{"photo.jpg", "photo.jpg", true},
-    NameCase{"caf\xc3\xa9", QStringLiteral("caf\u00e9"), true},
-    NameCase{"\xf0\x9f\x98\x80.png", QString::fromUcs4(U"\U0001F600.png"), true},
-    NameCase{"caf\xe9", "caf" + escaped({0xe9}), false},
-    NameCase{"\xc3", escaped({0xc3}), false},                   // cut short
-    NameCase{"\xc0\xaf", escaped({0xc0, 0xaf}), false},         // overlong "/"
-    NameCase{"\xed\xa0\x80", escaped({0xed, 0xa0, 0x80}), false}, // an encoded surrogate
-    NameCase{"\xf4\x90\x80\x80", escaped({0xf4, 0x90, 0x80, 0x80}), false}, // above U+10FFFF
-    NameCase{"\xf0\x9f\x98\x80\xff", QString::fromUcs4(U"\U0001F600") + escaped({0xff}), false}));
-
-TEST(Names, ALoneSurrogateThatIsNoEscapeBecomesTheReplacementCharacter)
-{
-    const QString typed = QString(QChar(0xD800)) + QStringLiteral("a");
-    EXPECT_FALSE(test::decodesCleanly(typed));
-    EXPECT_EQ(encodePath(typed), QByteArray("\xEF\xBF\xBD" "a"));
-}
+INSTANTIATE_TEST_SUITE_P(Keys, ListOrder, testing::Values(
+    OrderCase{"AsciiCaseIgnored", {"b", "A", "a2", "C"}, {"A", "a2", "b", "C"}},
+    OrderCase{"ExactNameBreaksTheTie", {"a", "A", "b", "B"}, {"A", "a", "B", "b"}},
+    OrderCase{"ShorterFirst", {"ab", "a"}, {"a", "ab"}},
+    // Long names that differ, or tie, only past their first eight letters.
+    OrderCase{"DifferPastEightLetters", {"abcdefghZ", "ABCDEFGHa", "abcdefgh"}, {"abcdefgh", "ABCDEFGHa", "abcdefghZ"}},
+    OrderCase{"TiePastEightLetters", {"abcdefghij", "abcdefghiJ"}, {"abcdefghiJ", "abcdefghij"}},
+    OrderCase{"NonAsciiPastEightLetters", {"abcdefgh\xc3\xa9", "ABCDEFGH\xc3\x89" "a", "abcdefghz"},
+              {"abcdefghz", "abcdefgh\xc3\xa9", "ABCDEFGH\xc3\x89" "a"}},
+    // The key is the name lowered, not raised: "_" sorts before the letters.
+    OrderCase{"PunctuationBeforeLetters", {"aB", "a_b"}, {"a_b", "aB"}},
+    OrderCase{"NonAsciiCaseIgnored", {"\xc3\x84" "b", "\xc3\xa4" "a"}, {"\xc3\xa4" "a", "\xc3\x84" "b"}},
+    OrderCase{"NonAsciiTie", {"\xc3\xa9", "\xc3\x89"}, {"\xc3\x89", "\xc3\xa9"}},
+    // An ASCII key against a folded one, unit by unit.
+    OrderCase{"AsciiAgainstNonAscii", {"\xc3\xa9", "z", "E"}, {"E", "z", "\xc3\xa9"}},
+    OrderCase{"SamePrefixAcrossKinds", {"a\xc3\xa9", "Ab"}, {"Ab", "a\xc3\xa9"}},
+    // Folded, not only lowered: the long s and the Kelvin sign sort as s and k.
+    OrderCase{"FoldedBeyondLowerCase", {"sb", "\xc5\xbf" "a", "ka", "\xe2\x84\xaa" "b"},
+              {"ka", "\xe2\x84\xaa" "b", "\xc5\xbf" "a", "sb"}},
+    // A byte that does not decode sorts by its escape, after every letter.
+    OrderCase{"UndecodableBytesLast", {"\xff", "z", "\xf0\x9f\x98\x80"}, {"z", "\xf0\x9f\x98\x80", "\xff"}}),
+    [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- existence probe
 

@@ -17,11 +17,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace zol::test {
@@ -62,6 +65,20 @@ inline QByteArray kindOf(const struct stat &st)
     return "<other>";
 }
 
+// The content of the file at path; none when it cannot be opened.
+inline std::optional<QByteArray> readRaw(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray data;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;)
+        data.append(buffer, count);
+    ::close(fd);
+    return data;
+}
+
 // The content of every entry, by name; a non-regular entry shows as its kind.
 inline std::map<QByteArray, QByteArray> rawContents(const QByteArray &folder)
 {
@@ -73,19 +90,7 @@ inline std::map<QByteArray, QByteArray> rawContents(const QByteArray &folder)
             contents[name] = "<vanished>";
             continue;
         }
-        if (!S_ISREG(st.st_mode)) {
-            contents[name] = kindOf(st);
-            continue;
-        }
-        QByteArray data;
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        char buffer[4096];
-        ssize_t count = 0;
-        while (fd >= 0 && (count = ::read(fd, buffer, sizeof buffer)) > 0)
-            data.append(buffer, count);
-        if (fd >= 0)
-            ::close(fd);
-        contents[name] = data;
+        contents[name] = S_ISREG(st.st_mode) ? readRaw(path).value_or(QByteArray()) : kindOf(st);
     }
     return contents;
 }
@@ -96,6 +101,51 @@ inline void writeRaw(const QByteArray &path, const QByteArray &content)
     ASSERT_GE(fd, 0) << path.toStdString() << ": " << std::strerror(errno);
     ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
     ::close(fd);
+}
+
+inline void makeFolder(const QByteArray &path)
+{
+    ASSERT_EQ(mkdir(path.constData(), 0755), 0) << path.toStdString() << ": " << std::strerror(errno);
+}
+
+inline void makeFifo(const QByteArray &path)
+{
+    ASSERT_EQ(mkfifo(path.constData(), 0644), 0) << path.toStdString() << ": " << std::strerror(errno);
+}
+
+inline void makeLink(const QByteArray &path, const QByteArray &target)
+{
+    ASSERT_EQ(symlink(target.constData(), path.constData()), 0) << path.toStdString() << ": " << std::strerror(errno);
+}
+
+// A socket bound at path, left behind once closed.
+inline void makeSocket(const QByteArray &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// The type bits of the entry at path itself (S_IFREG, S_IFLNK, ...); 0 when there is none.
+inline mode_t entryType(const QByteArray &path)
+{
+    struct stat st {};
+    return lstat(path.constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// The target of the link at path; none when it is no link.
+inline std::optional<QByteArray> linkTarget(const QByteArray &path)
+{
+    char buffer[4096];
+    const ssize_t length = readlink(path.constData(), buffer, sizeof buffer);
+    if (length < 0)
+        return std::nullopt;
+    return QByteArray(buffer, length);
 }
 
 // True when the name holds no escaped byte: its bytes are UTF-8 and decode

@@ -1,0 +1,100 @@
+// Names as bytes: every byte string travels through the program as a text
+// and back unchanged, and lower-casing keeps the bytes that do not decode.
+#include "names/encoding.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/raw_files.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+namespace zol {
+namespace {
+
+TEST(Names, DecodeAndEncodeRoundTripEveryByteString)
+{
+    for (int first = 1; first < 256; ++first) {
+        for (int second = 1; second < 256; ++second) {
+            const QByteArray bytes{char(first), char(second)};
+            ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
+        }
+    }
+    QRandomGenerator random(1234);
+    for (int round = 0; round < 50000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(1, 9);
+        for (int i = 0; i < length; ++i) {
+            // Mostly the bytes that start or continue multi-byte sequences.
+            const int byte = random.bounded(3) == 0 ? random.bounded(1, 256) : random.bounded(0x80, 0x100);
+            bytes += char(byte);
+        }
+        ASSERT_EQ(encodePath(decodeName(bytes)), bytes);
+    }
+}
+
+struct NameCase {
+    QByteArray bytes;
+    QString decoded;
+    bool clean;
+};
+
+class DecodedNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DecodedNames, DecodeAsUtf8OrEscapeEachByte)
+{
+    const NameCase c = GetParam();
+    EXPECT_EQ(decodeName(c.bytes), c.decoded);
+    EXPECT_EQ(test::decodesCleanly(decodeName(c.bytes)), c.clean);
+    EXPECT_EQ(encodePath(c.decoded), c.bytes);
+}
+
+QString escaped(std::initializer_list<int> bytes)
+{
+    QString text;
+    for (int byte : bytes)
+        text += QChar(char16_t(0xDC00 + byte));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DecodedNames, testing::Values(
+    NameCase{"photo.jpg", "photo.jpg", true},
+    NameCase{"caf\xc3\xa9", QStringLiteral("caf\u00e9"), true},
+    NameCase{"\xf0\x9f\x98\x80.png", QString::fromUcs4(U"\U0001F600.png"), true},
+    NameCase{"caf\xe9", "caf" + escaped({0xe9}), false},
+    NameCase{"\xc3", escaped({0xc3}), false},                   // cut short
+    NameCase{"\xc0\xaf", escaped({0xc0, 0xaf}), false},         // overlong "/"
+    NameCase{"\xed\xa0\x80", escaped({0xed, 0xa0, 0x80}), false}, // an encoded surrogate
+    NameCase{"\xf4\x90\x80\x80", escaped({0xf4, 0x90, 0x80, 0x80}), false}, // above U+10FFFF
+    NameCase{"\xf0\x9f\x98\x80\xff", QString::fromUcs4(U"\U0001F600") + escaped({0xff}), false}));
+
+TEST(Names, ALoneSurrogateThatIsNoEscapeBecomesTheReplacementCharacter)
+{
+    const QString typed = QString(QChar(0xD800)) + QStringLiteral("a");
+    EXPECT_FALSE(test::decodesCleanly(typed));
+    EXPECT_EQ(encodePath(typed), QByteArray("\xEF\xBF\xBD" "a"));
+}
+
+struct LowerCase {
+    const char *name;
+    QByteArray bytes;
+    QByteArray lowered;
+};
+
+class LoweredNames : public testing::TestWithParam<LowerCase> {};
+
+TEST_P(LoweredNames, LowerTheLettersAndKeepEveryEscapedByte)
+{
+    const LowerCase c = GetParam();
+    EXPECT_EQ(encodePath(lowerName(decodeName(c.bytes))), c.lowered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LoweredNames, testing::Values(
+    LowerCase{"Ascii", "IMG_01.JPG", "img_01.jpg"},
+    LowerCase{"Utf8", "\xc3\x84RGER.Txt", "\xc3\xa4rger.txt"},
+    LowerCase{"EscapedBytesAmongLetters", "CAF\xc9.TXT", "caf\xc9.txt"},
+    LowerCase{"OnlyEscapedBytes", "\xff\xfe", "\xff\xfe"},
+    LowerCase{"EscapeAfterAPair", "\xf0\x9f\x98\x80\xff" "A", "\xf0\x9f\x98\x80\xff" "a"}),
+    [](const testing::TestParamInfo<LowerCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zol
