@@ -68,58 +68,6 @@ protected:
     QTemporaryDir dir;
 };
 
-// ---------------------------------------------------------------- the lists' order
-
-// Names as bytes, in the order the lists show them.
-struct OrderCase {
-    const char *name;
-    std::vector<QByteArray> names; // as the folder hands them over
-    std::vector<QByteArray> sorted;
-};
-
-void PrintTo(const OrderCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-class ListOrder : public testing::TestWithParam<OrderCase> {};
-
-TEST_P(ListOrder, IgnoresLetterCaseAndBreaksTiesByTheExactName)
-{
-    const OrderCase &c = GetParam();
-    NameList list;
-    for (const QByteArray &name : c.names)
-        list.append(name.constData(), name.size());
-    list.sort();
-    std::vector<QByteArray> sorted;
-    for (qsizetype i = 0; i < list.size(); ++i)
-        sorted.emplace_back(list.bytesAt(i), list.lengthAt(i));
-    EXPECT_EQ(sorted, c.sorted);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, ListOrder, testing::Values(
-    OrderCase{"AsciiCaseIgnored", {"b", "A", "a2", "C"}, {"A", "a2", "b", "C"}},
-    OrderCase{"ExactNameBreaksTheTie", {"a", "A", "b", "B"}, {"A", "a", "B", "b"}},
-    OrderCase{"ShorterFirst", {"ab", "a"}, {"a", "ab"}},
-    // Long names that differ, or tie, only past their first eight letters.
-    OrderCase{"DifferPastEightLetters", {"abcdefghZ", "ABCDEFGHa", "abcdefgh"}, {"abcdefgh", "ABCDEFGHa", "abcdefghZ"}},
-    OrderCase{"TiePastEightLetters", {"abcdefghij", "abcdefghiJ"}, {"abcdefghiJ", "abcdefghij"}},
-    OrderCase{"NonAsciiPastEightLetters", {"abcdefgh\xc3\xa9", "ABCDEFGH\xc3\x89" "a", "abcdefghz"},
-              {"abcdefghz", "abcdefgh\xc3\xa9", "ABCDEFGH\xc3\x89" "a"}},
-    // The key is the name lowered, not raised: "_" sorts before the letters.
-    OrderCase{"PunctuationBeforeLetters", {"aB", "a_b"}, {"a_b", "aB"}},
-    OrderCase{"NonAsciiCaseIgnored", {"\xc3\x84" "b", "\xc3\xa4" "a"}, {"\xc3\xa4" "a", "\xc3\x84" "b"}},
-    OrderCase{"NonAsciiTie", {"\xc3\xa9", "\xc3\x89"}, {"\xc3\x89", "\xc3\xa9"}},
-    // An ASCII key against a folded one, unit by unit.
-    OrderCase{"AsciiAgainstNonAscii", {"\xc3\xa9", "z", "E"}, {"E", "z", "\xc3\xa9"}},
-    OrderCase{"SamePrefixAcrossKinds", {"a\xc3\xa9", "Ab"}, {"Ab", "a\xc3\xa9"}},
-    // Folded, not only lowered: the long s and the Kelvin sign sort as s and k.
-    OrderCase{"FoldedBeyondLowerCase", {"sb", "\xc5\xbf" "a", "ka", "\xe2\x84\xaa" "b"},
-              {"ka", "\xe2\x84\xaa" "b", "\xc5\xbf" "a", "sb"}},
-    // A byte that does not decode sorts by its escape, after every letter.
-    OrderCase{"UndecodableBytesLast", {"\xff", "z", "\xf0\x9f\x98\x80"}, {"z", "\xf0\x9f\x98\x80", "\xff"}}),
-    [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
-
 // ---------------------------------------------------------------- existence probe
 
 struct ProbeCase {
@@ -389,7 +337,7 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
 
 struct OrderCase {
     const char *name;
-    std::vector<const char *> sorted; // given in reverse
+    std::vector<const char *> sorted; // as bytes; given in reverse
 };
 
 void PrintTo(const OrderCase &t, std::ostream *out)
@@ -403,11 +351,11 @@ TEST_P(ListOrder, FoldedNamesThenTheExactName)
 {
     std::vector<QString> names;
     for (auto name = GetParam().sorted.rbegin(); name != GetParam().sorted.rend(); ++name)
-        names.push_back(QString::fromUtf8(*name));
+        names.push_back(decodeName(*name));
     sortNames(names);
     std::vector<QString> expected;
     for (const char *name : GetParam().sorted)
-        expected.push_back(QString::fromUtf8(name));
+        expected.push_back(decodeName(name));
     EXPECT_EQ(names, expected);
 }
 
@@ -418,7 +366,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListOrder, testing::Values(
     OrderCase{"AShorterNameFirst", {"ab", "abc", "ab\u00e9"}},
     OrderCase{"UnitsBeyondAsciiAfterAscii", {"e z", "\u00e9 b", "\u00fc a"}},
     OrderCase{"BeyondAsciiPastThePrefix", {"abcdefgh\u00e9 b", "abcdefgh\u00fc a", "abcdefgi"}},
-    OrderCase{"FoldedToAscii", {"kA", "\u212aa", "kb"}}),
+    OrderCase{"FoldedToAscii", {"kA", "\u212aa", "kb"}},
+    OrderCase{"LongSFoldedToS", {"\u017fa", "sb"}},
+    // The key is the name lowered, not raised: "_" sorts before the letters.
+    OrderCase{"PunctuationBeforeLetters", {"a_b", "aB"}},
+    OrderCase{"CaseIgnoredBeyondAscii", {"\u00e4a", "\u00c4b"}},
+    OrderCase{"TiedBeyondAsciiByTheExactName", {"\u00c9", "\u00e9"}},
+    // A byte that does not decode sorts by its escape, after every letter.
+    OrderCase{"UndecodableBytesLast", {"z", "\xf0\x9f\x98\x80", "\xff"}}),
     [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the preview's read
