@@ -358,8 +358,10 @@ bool isReservation(const QByteArray &path, int reserved)
 // rename is done: archivemount empties a file renamed over one closed before.
 // False when the new name is taken.
 bool renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath,
-                           const KnownVolume *known)
+                           const KnownVolume *known, ReservationWatch *watch)
 {
+    if (watch)
+        watch->reserving();
     const int reserved = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (reserved < 0 && errno == EEXIST)
         return false;
@@ -370,6 +372,8 @@ bool renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
         ::close(reserved);
         throw Failure::fromErrno(EEXIST);
     }
+    if (watch)
+        watch->reserved(newPath);
     if (rename(from.constData(), to.constData()) == 0) {
         ::close(reserved);
         return true;
@@ -388,7 +392,7 @@ bool renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
 // symbolic link itself. False, with nothing changed, when the new name is
 // taken.
 bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath,
-                       const QString &type)
+                       const QString &type, ReservationWatch *watch)
 {
     const KnownVolume *known = knownVolume(type);
     const Way way = known ? known->way : Way::HardLink;
@@ -403,7 +407,7 @@ bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QStri
         if (linked && movedByLink(from, to, oldPath, newPath))
             return true;
     }
-    return renameOverReservation(from, to, newPath, known);
+    return renameOverReservation(from, to, newPath, known, watch);
 }
 
 // A bare name as the system takes it: a NUL would cut it short and name
@@ -418,7 +422,7 @@ QByteArray systemName(const QString &name)
 
 } // namespace
 
-void renameEntry(const QString &oldPath, const QString &newPath)
+void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatch *watch)
 {
     const QByteArray from = systemPath(oldPath);
     const QByteArray to = systemPath(newPath);
@@ -426,7 +430,7 @@ void renameEntry(const QString &oldPath, const QString &newPath)
         return;
     if (errno != EINVAL)
         throw Failure::fromErrno(errno);
-    if (!renameWithoutFlag(from, to, oldPath, newPath, volumeType(splitPath(newPath).folder)))
+    if (!renameWithoutFlag(from, to, oldPath, newPath, volumeType(splitPath(newPath).folder), watch))
         throw Failure::fromErrno(EEXIST);
 }
 
@@ -443,7 +447,7 @@ const QString &RenamingFolder::volumeType() const
     return *m_volumeType;
 }
 
-bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name)
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
 {
     // Full paths, not names relative to the folder held open: a folder
     // moved away during a batch ends it rather than having its files
@@ -457,7 +461,7 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
         throw Failure::fromErrno(error);
     if (error == EINVAL
         && renameWithoutFlag(from, to, folder.m_path + decodeName(QByteArray(old)), folder.m_path + name,
-                             folder.volumeType()))
+                             folder.volumeType(), watch))
         return true;
     // Refused, the name being taken: the probe's rule says whether by a file
     // that the next numbered name makes room for, or by an entry that ends

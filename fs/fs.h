@@ -24,12 +24,22 @@ QString existenceProbe(const QString &path);
 // will be written as it stands.
 QString literalProbe(const QString &path);
 
+// Told of the empty file that reserves a new name on a volume without hard
+// links, so that it can be written down: before it is made, and once it is
+// made, before the file is renamed over it. Neither call may throw.
+class ReservationWatch {
+public:
+    virtual ~ReservationWatch() = default;
+    virtual void reserving() = 0;
+    virtual void reserved(const QString &newPath) = 0;
+};
+
 // Renames without ever replacing an existing entry (also when the target is
 // the same name, a hidden file, a folder or a dangling link). A symbolic link
 // is moved itself, never its target. Where a volume takes neither the
 // no-replace flag nor hard links, the new name is first created empty, so a
 // process killed right then leaves that empty file and every file whole.
-void renameEntry(const QString &oldPath, const QString &newPath);
+void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatch *watch = nullptr);
 
 // The folder a batch renames files in, its system form made once for all.
 class RenamingFolder {
@@ -38,7 +48,8 @@ public:
     explicit RenamingFolder(const QString &folder);
 
 private:
-    friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name);
+    friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
+                             ReservationWatch *watch);
 
     // The type of the folder's volume, asked of the mount table the first
     // time a rename there needs it, once for the batch.
@@ -54,7 +65,8 @@ private:
 // nothing changed, when a counted file holds name (the probe would have found
 // it, letter case as the volume matches it); a failure, as the rename would
 // give after the probe, when any other entry does.
-bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name);
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
+                  ReservationWatch *watch = nullptr);
 
 // Removes exactly the one entry named; the path is not a pattern.
 void deleteEntry(const QString &path);

@@ -1,0 +1,582 @@
+#include "fs/journal.h"
+
+#include "names/failure.h"
+#include "fs/folder.h"
+#include "fs/fs.h"
+#include "fs/sys.h"
+#include "names/encoding.h"
+#include "names/names.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+using sys::systemPath;
+
+namespace {
+
+// The newest entries kept, and the room they may take together; the oldest
+// go first, never the one being written.
+constexpr int kKeptEntries = 20;
+constexpr qint64 kKeptBytes = qint64(256) << 20;
+
+// The file grows by this much at a time, so records are written into memory
+// the file already has: no system call per record, and a full disk shows
+// when the room is taken, never when a record is written.
+constexpr qsizetype kGrowth = qsizetype(1) << 20;
+
+const QByteArray kFirstLine = "zol-journal 1";
+const QByteArray kEntryPrefix = "entry-";
+constexpr int kIdWidth = 10;
+
+// Volumes whose inode numbers are made up afresh (when mounted, or for each
+// lookup) or that the folder's listing may report otherwise than stat does.
+bool keepsInodes(const struct statfs &volume)
+{
+    constexpr long kFuse = 0x65735546;
+    constexpr long kCifs = 0xFF534D42;
+    constexpr long kSmb2 = 0xFE534D42;
+    constexpr long kExfat = 0x2011BAB0;
+    switch (long(volume.f_type)) {
+    case kFuse:
+    case kCifs:
+    case kSmb2:
+    case SMB_SUPER_MAGIC:
+    case kExfat:
+    case MSDOS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+        return false;
+    default:
+        return true;
+    }
+}
+
+FileIdentity identityOf(const struct stat &st, bool inodesKept)
+{
+    return {inodesKept, quint64(st.st_dev), quint64(st.st_ino), quint32(st.st_mode & S_IFMT), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+std::size_t hashOf(const char *name, std::size_t length)
+{
+    return std::hash<std::string_view>()({name, length});
+}
+
+bool folderKeepsInodes(int fd)
+{
+    struct statfs volume {};
+    if (fstatfs(fd, &volume) != 0)
+        throw Failure::fromErrno(errno);
+    return keepsInodes(volume);
+}
+
+// ---- the text of the records: fields apart by one blank, bytes other than
+// the printable ASCII ones (and "%") written as %XX.
+
+QByteArray escaped(const QByteArray &bytes)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    QByteArray text;
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte > 0x20 && byte < 0x7F && byte != '%') {
+            text += ch;
+            continue;
+        }
+        text += '%';
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0xF];
+    }
+    return text;
+}
+
+QByteArray escaped(const QString &text)
+{
+    return escaped(encodePath(text));
+}
+
+QByteArray number(qint64 value)
+{
+    return QByteArray::number(value);
+}
+
+QByteArray identityFields(const FileIdentity &identity)
+{
+    return number(identity.inodesKept) + ' ' + QByteArray::number(identity.device) + ' '
+        + QByteArray::number(identity.inode) + ' ' + number(identity.type) + ' ' + number(identity.size) + ' '
+        + number(identity.modified);
+}
+
+QByteArray endingWord(Ending::Kind kind)
+{
+    switch (kind) {
+    case Ending::Kind::Done:
+        return "done";
+    case Ending::Kind::Stopped:
+        return "stopped";
+    case Ending::Kind::Failed:
+        break;
+    }
+    return "failed";
+}
+
+QString entryPath(const QString &journalFolder, qint64 id)
+{
+    return journalFolder + QString::fromLatin1(kEntryPrefix) + QStringLiteral("%1").arg(id, kIdWidth, 10, QLatin1Char('0'));
+}
+
+struct EntryFile {
+    qint64 id;
+    QString path;
+};
+
+// The entries' files in the folder, oldest first; none when it is missing.
+std::vector<EntryFile> entryFiles(const QString &journalFolder)
+{
+    std::vector<EntryFile> files;
+    sys::DirHandle dir;
+    try {
+        dir = sys::openFolder(journalFolder);
+    } catch (const Failure &failure) {
+        if (failure.errorNumber() == ENOENT)
+            return files;
+        throw;
+    }
+    while (const dirent *entry = sys::nextEntry(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(kEntryPrefix) || name.size() != kEntryPrefix.size() + kIdWidth)
+            continue;
+        bool isNumber = false;
+        const qint64 id = name.mid(kEntryPrefix.size()).toLongLong(&isNumber);
+        if (isNumber)
+            files.push_back({id, entryPath(journalFolder, id)});
+    }
+    std::sort(files.begin(), files.end(), [](const EntryFile &a, const EntryFile &b) { return a.id < b.id; });
+    return files;
+}
+
+// Every folder of path that is missing made, readable by its owner only.
+void makeFolders(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray folder = path.left(slash);
+        if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            throw Failure::fromErrno(errno);
+    }
+}
+
+// Whether another program holds the file open for writing its entry.
+bool isHeld(int fd)
+{
+    if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        flock(fd, LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
+}
+
+// Drops the oldest entries until the newest kKeptEntries are left within
+// kKeptBytes, keeping the current one and any that a program still writes.
+void dropOldEntries(const QString &journalFolder, qint64 current)
+{
+    std::vector<EntryFile> files = entryFiles(journalFolder);
+    qint64 total = 0;
+    std::vector<qint64> sizes;
+    for (const EntryFile &file : files) {
+        struct stat st {};
+        sizes.push_back(stat(systemPath(file.path).constData(), &st) == 0 ? qint64(st.st_size) : 0);
+        total += sizes.back();
+    }
+    qsizetype left = qsizetype(files.size());
+    for (std::size_t i = 0; i < files.size() && (left > kKeptEntries || total > kKeptBytes); ++i) {
+        if (files[i].id == current)
+            continue;
+        const QByteArray path = systemPath(files[i].path);
+        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = fd >= 0 && isHeld(fd);
+        if (!held && unlink(path.constData()) == 0) {
+            total -= sizes[i];
+            --left;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+// ---- reading
+
+QByteArray unescaped(const QByteArray &text, bool &ok)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        bool isHex = i + 2 < text.size();
+        const int byte = isHex ? text.mid(i + 1, 2).toInt(&isHex, 16) : 0;
+        if (!isHex) {
+            ok = false;
+            return {};
+        }
+        bytes += char(byte);
+        i += 2;
+    }
+    return bytes;
+}
+
+// The fields of one record line, and whether each was what it should be.
+class Fields {
+public:
+    explicit Fields(const QByteArray &line)
+        : m_fields(line.split(' '))
+    {
+    }
+
+    qsizetype size() const { return m_fields.size(); }
+    const QByteArray &word(qsizetype i) const { return m_fields[i]; }
+    bool ok() const { return m_ok; }
+
+    QString text(qsizetype i)
+    {
+        if (i >= m_fields.size()) {
+            m_ok = false;
+            return {};
+        }
+        return decodeName(unescaped(m_fields[i], m_ok));
+    }
+
+    qint64 integer(qsizetype i)
+    {
+        bool isNumber = false;
+        const qint64 value = i < m_fields.size() ? m_fields[i].toLongLong(&isNumber) : 0;
+        m_ok = m_ok && isNumber;
+        return value;
+    }
+
+    quint64 unsignedInteger(qsizetype i)
+    {
+        bool isNumber = false;
+        const quint64 value = i < m_fields.size() ? m_fields[i].toULongLong(&isNumber) : 0;
+        m_ok = m_ok && isNumber;
+        return value;
+    }
+
+    FileIdentity identity(qsizetype from)
+    {
+        FileIdentity identity;
+        identity.inodesKept = integer(from) != 0;
+        identity.device = unsignedInteger(from + 1);
+        identity.inode = unsignedInteger(from + 2);
+        identity.type = quint32(integer(from + 3));
+        identity.size = integer(from + 4);
+        identity.modified = integer(from + 5);
+        return identity;
+    }
+
+private:
+    QList<QByteArray> m_fields;
+    bool m_ok = true;
+};
+
+Failure notAnEntry(const QString &path)
+{
+    return Failure(QStringLiteral("%1 is not a journal entry this program can read").arg(path));
+}
+
+// Reads what the entry's file holds: its records up to the first that was cut
+// short by a crash (a record ends with its line break; after that the file
+// holds the zeros of the room it was given).
+bool readEntry(const EntryFile &file, JournalEntry &entry)
+{
+    const QByteArray path = systemPath(file.path);
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false; // dropped meanwhile
+        throw Failure::fromErrno(errno);
+    }
+    QByteArray content;
+    char buffer[65536];
+    ssize_t count = 0;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, count);
+    const int readError = count < 0 ? errno : 0;
+    entry.beingWritten = isHeld(fd);
+    ::close(fd);
+    if (readError)
+        throw Failure::fromErrno(readError);
+
+    if (const qsizetype zero = content.indexOf('\0'); zero >= 0)
+        content.truncate(zero);
+    content.truncate(content.lastIndexOf('\n') + 1);
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast(); // after the last line break
+    if (lines.isEmpty())
+        return false; // killed before its first record was whole
+    if (lines.size() < 2 || lines[0] != kFirstLine)
+        throw notAnEntry(file.path);
+
+    entry.id = file.id;
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        Fields fields(lines[n]);
+        const QByteArray &kind = fields.word(0);
+        if (n == 1 && kind == "begin") {
+            entry.header = {fields.integer(1), fields.text(2), fields.text(3), fields.text(4), fields.integer(5)};
+        } else if (n > 1 && kind == "rename") {
+            entry.renames.push_back({fields.text(1), fields.text(2), fields.identity(3), false, std::nullopt});
+        } else if (n > 1 && kind == "reserving" && !entry.renames.empty()) {
+            entry.renames.back().reserving = true;
+        } else if (n > 1 && kind == "reserved" && !entry.renames.empty()) {
+            entry.renames.back().reservation = fields.identity(1);
+        } else if (n > 1 && kind == "end") {
+            const QByteArray &word = fields.word(1);
+            const Ending::Kind ending = word == "done" ? Ending::Kind::Done
+                : word == "stopped"                   ? Ending::Kind::Stopped
+                                                      : Ending::Kind::Failed;
+            entry.ending = Ending{ending, ending == Ending::Kind::Failed ? fields.text(2) : QString()};
+        } else {
+            throw notAnEntry(file.path);
+        }
+        if (!fields.ok())
+            throw notAnEntry(file.path);
+    }
+    return true;
+}
+
+} // namespace
+
+bool isSameFile(const FileIdentity &recorded, const FileIdentity &found)
+{
+    if (recorded.inodesKept)
+        return recorded.device == found.device && recorded.inode == found.inode;
+    return recorded.type == found.type && recorded.size == found.size && recorded.modified == found.modified;
+}
+
+std::optional<FileIdentity> identityAt(const QString &path)
+{
+    const QByteArray bytes = systemPath(path);
+    struct stat st {};
+    if (lstat(bytes.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw Failure::fromErrno(errno);
+    }
+    // The volume is the folder's: statfs would follow a link to its target's.
+    struct statfs volume {};
+    if (statfs(bytes.left(std::max<qsizetype>(bytes.lastIndexOf('/'), 1)).constData(), &volume) != 0)
+        throw Failure::fromErrno(errno);
+    return identityOf(st, keepsInodes(volume));
+}
+
+FolderIdentities::FolderIdentities(const QString &folder)
+    : m_fd(open(systemPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_fd < 0)
+        throw Failure::fromErrno(errno);
+    try {
+        readInodes();
+    } catch (const Failure &) {
+        ::close(m_fd);
+        throw;
+    }
+}
+
+void FolderIdentities::readInodes()
+{
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0)
+        throw Failure::fromErrno(errno);
+    m_inodesKept = folderKeepsInodes(m_fd);
+    if (!m_inodesKept)
+        return;
+    m_device = quint64(st.st_dev);
+    sys::DirHandle dir(fdopendir(dup(m_fd)));
+    if (!dir)
+        throw Failure::fromErrno(errno);
+    while (const dirent *entry = sys::nextEntry(dir.get())) {
+        const std::size_t length = std::strlen(entry->d_name);
+        m_inodes.push_back({hashOf(entry->d_name, length), m_names.size(), quint64(entry->d_ino)});
+        m_names.append(entry->d_name, qsizetype(length) + 1);
+    }
+    std::sort(m_inodes.begin(), m_inodes.end(), [](const Inode &a, const Inode &b) { return a.hash < b.hash; });
+}
+
+FolderIdentities::~FolderIdentities()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileIdentity FolderIdentities::of(const QString &name) const
+{
+    const QByteArray bytes = encodePath(name);
+    if (m_inodesKept) {
+        const std::size_t hash = hashOf(bytes.constData(), std::size_t(bytes.size()));
+        auto it = std::lower_bound(m_inodes.begin(), m_inodes.end(), hash,
+                                   [](const Inode &inode, std::size_t wanted) { return inode.hash < wanted; });
+        for (; it != m_inodes.end() && it->hash == hash; ++it) {
+            if (bytes == m_names.constData() + it->nameAt)
+                return {true, m_device, it->inode, 0, 0, 0};
+        }
+    }
+    // A file that came after the folder was read, or a volume that numbers
+    // its files afresh: asked of the system.
+    struct stat st {};
+    if (fstatat(m_fd, bytes.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        throw Failure::fromErrno(errno);
+    return identityOf(st, m_inodesKept);
+}
+
+QString journalFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative or empty setting is not to be used, as the XDG rules say.
+    if (state.startsWith(QLatin1Char('/')))
+        return asFolder(state) + QStringLiteral("zol/");
+    return homeFolder() + QStringLiteral("/.local/state/zol/");
+}
+
+JournalWriter::JournalWriter(QString journalFolder, EntryHeader header)
+    : m_journalFolder(std::move(journalFolder))
+    , m_header(std::move(header))
+{
+}
+
+JournalWriter::~JournalWriter()
+{
+    close();
+}
+
+void JournalWriter::renaming(const QString &oldName, const QString &newName, const FileIdentity &identity)
+{
+    if (m_fd < 0)
+        begin();
+    append("rename " + escaped(oldName) + ' ' + escaped(newName) + ' ' + identityFields(identity) + '\n');
+}
+
+void JournalWriter::reserving()
+{
+    append("reserving\n");
+}
+
+void JournalWriter::reserved(const FileIdentity &reservation)
+{
+    append("reserved " + identityFields(reservation) + '\n');
+}
+
+void JournalWriter::end(const Ending &ending)
+{
+    if (m_fd < 0)
+        return; // nothing was renamed: no entry
+    QByteArray line = "end " + endingWord(ending.kind);
+    if (ending.kind == Ending::Kind::Failed)
+        line += ' ' + escaped(ending.failure);
+    append(line + '\n');
+    close();
+    dropOldEntries(m_journalFolder, -1);
+}
+
+void JournalWriter::abandon()
+{
+    if (m_path.isEmpty())
+        return;
+    const QByteArray path = systemPath(m_path);
+    close();
+    unlink(path.constData());
+}
+
+void JournalWriter::begin()
+{
+    const QByteArray folder = systemPath(m_journalFolder);
+    makeFolders(folder);
+    const std::vector<EntryFile> files = entryFiles(m_journalFolder);
+    qint64 id = files.empty() ? 1 : files.back().id + 1;
+    for (;; ++id) {
+        const QString path = entryPath(m_journalFolder, id);
+        m_fd = open(systemPath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            m_path = path;
+            break;
+        }
+        if (errno != EEXIST)
+            throw Failure::fromErrno(errno);
+    }
+    // Held while it is written: an undo leaves a running batch alone, and
+    // the entry stays when other programs drop old ones.
+    flock(m_fd, LOCK_EX);
+    m_id = id;
+    append(kFirstLine + '\n' + "begin " + number(m_header.time) + ' ' + escaped(m_header.mode) + ' '
+           + escaped(m_header.folder) + ' ' + escaped(m_header.prefix) + ' ' + number(m_header.undoes) + '\n');
+    dropOldEntries(m_journalFolder, m_id);
+}
+
+void JournalWriter::append(const QByteArray &line)
+{
+    if (m_fd < 0)
+        throw Failure::fromErrno(EBADF);
+    if (m_used + line.size() > m_mapped)
+        grow(line.size());
+    std::memcpy(m_map + m_used, line.constData(), std::size_t(line.size()));
+    m_used += line.size();
+}
+
+void JournalWriter::grow(qsizetype needed)
+{
+    const qsizetype size = m_mapped + std::max(needed, kGrowth);
+    // Taken from the volume now, so that a full disk is a failure here and
+    // never a fault when memory of the file is written.
+    if (const int error = posix_fallocate(m_fd, m_mapped, size - m_mapped); error != 0)
+        throw Failure::fromErrno(error);
+    void *map = m_map ? mremap(m_map, std::size_t(m_mapped), std::size_t(size), MREMAP_MAYMOVE)
+                      : mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+    if (map == MAP_FAILED)
+        throw Failure::fromErrno(errno);
+    m_map = static_cast<char *>(map);
+    m_mapped = size;
+}
+
+void JournalWriter::close()
+{
+    if (m_map)
+        munmap(m_map, std::size_t(m_mapped));
+    m_map = nullptr;
+    m_mapped = 0;
+    if (m_fd < 0)
+        return;
+    // The room not written goes, so the entry's size is what it holds.
+    // Should that fail, the zeros after the records read as its end all the same.
+    [[maybe_unused]] const int trimmed = ftruncate(m_fd, m_used);
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+std::vector<JournalEntry> readJournal(const QString &journalFolder)
+{
+    std::vector<JournalEntry> entries;
+    for (const EntryFile &file : entryFiles(journalFolder)) {
+        JournalEntry entry;
+        if (readEntry(file, entry))
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+} // namespace zol::fs

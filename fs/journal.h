@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The journal of renames: every rename the program makes is written down
+// before it is made, so that it can be taken back, also after a crash. Each
+// batch, single rename or undo is one entry, a file of its own in the
+// journal's folder; names are kept as bytes, so they come back exactly.
+namespace zol::fs {
+
+// What makes a file the same file after it has been renamed: its device and
+// inode where the volume keeps them, else its kind, size and modification
+// time (FUSE volumes, FAT and exFAT, network shares number files afresh).
+struct FileIdentity {
+    bool inodesKept = true;
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 type = 0; // the file-type bits of its mode
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+};
+
+// Whether what is found now is the file recorded, by what its volume keeps.
+bool isSameFile(const FileIdentity &recorded, const FileIdentity &found);
+
+// The identity of the entry at path itself (a link is not followed); none
+// when nothing is there. Throws zol::Failure on any other error.
+std::optional<FileIdentity> identityAt(const QString &path);
+
+// The identities of one folder's files, for a batch that renames many: where
+// the volume keeps inodes, they are read with the folder's entries once, so
+// a file costs no system call of its own.
+class FolderIdentities {
+public:
+    // Throws zol::Failure when the folder cannot be read.
+    explicit FolderIdentities(const QString &folder);
+    ~FolderIdentities();
+    FolderIdentities(const FolderIdentities &) = delete;
+    FolderIdentities &operator=(const FolderIdentities &) = delete;
+
+    // The identity of the named file of the folder; throws zol::Failure.
+    FileIdentity of(const QString &name) const;
+
+private:
+    void readInodes();
+
+    struct Inode {
+        std::size_t hash;
+        qsizetype nameAt; // where its name begins in m_names
+        quint64 inode;
+    };
+
+    int m_fd = -1;
+    bool m_inodesKept = false;
+    quint64 m_device = 0;
+    QByteArray m_names; // each name read, ending in a NUL
+    std::vector<Inode> m_inodes; // sorted by hash
+};
+
+// How an entry ended. An entry without an ending was cut short: the program
+// was killed, or is still writing it.
+struct Ending {
+    enum class Kind { Done, Stopped, Failed };
+    Kind kind = Kind::Done;
+    QString failure; // the failure's text
+};
+
+// What an entry begins with. mode is one of kAdd, kSubtract, kChange, kRename
+// and kUndo.
+struct EntryHeader {
+    qint64 time = 0; // seconds since the epoch
+    QString mode;
+    QString folder; // ending in "/"
+    QString prefix; // the batch's; empty for a single rename and an undo
+    qint64 undoes = 0; // an undo: the entry it takes back
+};
+
+inline const QString kAdd = QStringLiteral("add");
+inline const QString kSubtract = QStringLiteral("subtract");
+inline const QString kChange = QStringLiteral("change");
+inline const QString kRename = QStringLiteral("rename");
+inline const QString kUndo = QStringLiteral("undo");
+
+// One rename of an entry, written before it was made. On a volume without
+// hard links, the empty file that reserved the new name is written down too:
+// its name before it is made, its identity before the file is renamed over it.
+struct RenameRecord {
+    QString oldName; // bare names in the entry's folder
+    QString newName;
+    FileIdentity identity;
+    bool reserving = false;
+    std::optional<FileIdentity> reservation;
+};
+
+struct JournalEntry {
+    qint64 id = 0; // later entries have larger ones
+    EntryHeader header;
+    std::vector<RenameRecord> renames;
+    std::optional<Ending> ending;
+    bool beingWritten = false; // a running program holds it
+};
+
+// The journal's folder: $XDG_STATE_HOME/zol/, by default ~/.local/state/zol/.
+// Throws zol::Failure when there is no home folder to keep it in.
+QString journalFolder();
+
+// Writes one entry. Nothing reaches the file before the first record; each
+// record is in the kernel when its call returns, so the entry tells the truth
+// whenever the process is killed. Every call throws zol::Failure when the
+// journal cannot be written.
+class JournalWriter {
+public:
+    // The entry is made in journalFolder (created owner-only when missing)
+    // with the first record.
+    JournalWriter(QString journalFolder, EntryHeader header);
+    ~JournalWriter();
+    JournalWriter(const JournalWriter &) = delete;
+    JournalWriter &operator=(const JournalWriter &) = delete;
+
+    void renaming(const QString &oldName, const QString &newName, const FileIdentity &identity);
+    void reserving();
+    void reserved(const FileIdentity &reservation);
+    void end(const Ending &ending);
+    // The entry is given up: its file goes, so no undo takes back part of it.
+    void abandon();
+
+private:
+    void begin();
+    void append(const QByteArray &line);
+    void grow(qsizetype needed);
+    void close();
+
+    QString m_journalFolder;
+    EntryHeader m_header;
+    QString m_path;
+    qint64 m_id = 0;
+    int m_fd = -1;
+    char *m_map = nullptr;
+    qsizetype m_mapped = 0;
+    qsizetype m_used = 0;
+};
+
+// Every entry of the journal, oldest first; none when there is no journal.
+// Throws zol::Failure when the journal cannot be read or an entry is not one.
+std::vector<JournalEntry> readJournal(const QString &journalFolder);
+
+} // namespace zol::fs
