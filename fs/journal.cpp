@@ -88,7 +88,7 @@ bool folderKeepsInodes(int fd)
 // ---- the text of the records: fields apart by one blank, bytes other than
 // the printable ASCII ones (and "%") written as %XX.
 
-QByteArray escaped(const QByteArray &bytes)
+QByteArray escaped(QByteArrayView bytes)
 {
     static const char kHex[] = "0123456789ABCDEF";
     QByteArray text;
@@ -108,7 +108,7 @@ QByteArray escaped(const QByteArray &bytes)
 
 QByteArray escaped(const QString &text)
 {
-    return escaped(encodePath(text));
+    return escaped(QByteArrayView(encodePath(text)));
 }
 
 QByteArray number(qint64 value)
@@ -341,7 +341,13 @@ bool readEntry(const EntryFile &file, JournalEntry &entry)
         if (n == 1 && kind == "begin") {
             entry.header = {fields.integer(1), fields.text(2), fields.text(3), fields.text(4), fields.integer(5)};
         } else if (n > 1 && kind == "rename") {
-            entry.renames.push_back({fields.text(1), fields.text(2), fields.identity(3), false, std::nullopt});
+            RenameRecord record{fields.text(1), fields.text(2), fields.identity(3), false, std::nullopt};
+            // The same file again: its rename to the name before was refused,
+            // the name being taken, and the next free name is tried.
+            if (!entry.renames.empty() && entry.renames.back().oldName == record.oldName)
+                entry.renames.back() = std::move(record);
+            else
+                entry.renames.push_back(std::move(record));
         } else if (n > 1 && kind == "reserving" && !entry.renames.empty()) {
             entry.renames.back().reserving = true;
         } else if (n > 1 && kind == "reserved" && !entry.renames.empty()) {
@@ -425,9 +431,9 @@ FolderIdentities::~FolderIdentities()
         ::close(m_fd);
 }
 
-FileIdentity FolderIdentities::of(const QString &name) const
+FileIdentity FolderIdentities::of(QByteArrayView name) const
 {
-    const QByteArray bytes = encodePath(name);
+    const QByteArray bytes = name.toByteArray();
     if (m_inodesKept) {
         const std::size_t hash = hashOf(bytes.constData(), std::size_t(bytes.size()));
         auto it = std::lower_bound(m_inodes.begin(), m_inodes.end(), hash,
@@ -465,7 +471,7 @@ JournalWriter::~JournalWriter()
     close();
 }
 
-void JournalWriter::renaming(const QString &oldName, const QString &newName, const FileIdentity &identity)
+void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity)
 {
     if (m_fd < 0)
         begin();

@@ -42,8 +42,9 @@ public:
     FolderIdentities(const FolderIdentities &) = delete;
     FolderIdentities &operator=(const FolderIdentities &) = delete;
 
-    // The identity of the named file of the folder; throws zol::Failure.
-    FileIdentity of(const QString &name) const;
+    // The identity of the file of the folder named by these bytes; throws
+    // zol::Failure.
+    FileIdentity of(QByteArrayView name) const;
 
 private:
     void readInodes();
@@ -121,7 +122,8 @@ public:
     JournalWriter(const JournalWriter &) = delete;
     JournalWriter &operator=(const JournalWriter &) = delete;
 
-    void renaming(const QString &oldName, const QString &newName, const FileIdentity &identity);
+    // The names as the system spells them.
+    void renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity);
     void reserving();
     void reserved(const FileIdentity &reservation);
     void end(const Ending &ending);

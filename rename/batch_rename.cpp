@@ -8,6 +8,7 @@
 #include "rename/naming.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 namespace zol {
 
@@ -69,7 +70,7 @@ void BatchRename::runMode(const std::function<Plan()> &prepare)
     const Plan plan = prepare();
     if (host.ask(plan.question) != Host::Answer::Yes)
         return;
-    renameAll(plan.wanted);
+    renameAll(plan);
 }
 
 QString BatchRename::prefixQuestion(const QString &title, const QString &action) const
@@ -84,7 +85,8 @@ void BatchRename::AddPrefix()
         return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
                     [this](int, const QString &old) -> std::optional<QString> {
                         return naming::added(c.txtChange->Text(), old);
-                    }};
+                    },
+                    fs::kAdd};
     });
 }
 
@@ -102,7 +104,8 @@ void BatchRename::ChangeNames()
         return Plan{question, [this, width = digits.width, longestName](int position, const QString &old)
                         -> std::optional<QString> {
                         return naming::changed(c.txtChange->Text(), width, position, old, longestName);
-                    }};
+                    },
+                    fs::kChange};
     });
 }
 
@@ -115,22 +118,43 @@ void BatchRename::SubtractPrefix()
         return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
                     [this, length](int, const QString &old) {
                         return naming::subtracted(c.txtChange->Text().left(length), old);
-                    }};
+                    },
+                    fs::kSubtract};
     });
 }
 
-void BatchRename::renameAll(const WantedName &wanted)
+void BatchRename::renameAll(const Plan &plan)
 {
     s.StopFlag = false;
-    const Outcome outcome = walkList(wanted);
-    if (outcome == Outcome::Failed || outcome == Outcome::ProgramEnded)
+    RenameJournal journal(host, m_journalling ? RenameJournal::Scope::Batch : RenameJournal::Scope::None,
+                          {QDateTime::currentSecsSinceEpoch(), plan.mode, s.CurFolder, c.txtChange->Text(), 0});
+    Outcome outcome = Outcome::Failed;
+    try {
+        outcome = walkList(plan.wanted, journal);
+    } catch (const Failure &failure) {
+        journal.ended({fs::Ending::Kind::Failed, failure.text()});
+        throw;
+    }
+    switch (outcome) {
+    case Outcome::Completed:
+        journal.ended({fs::Ending::Kind::Done, {}});
+        break;
+    case Outcome::Failed:
+        journal.ended({fs::Ending::Kind::Failed, m_shownFailure});
+        return;
+    case Outcome::Stopped:
+    case Outcome::ProgramEnded:
+        journal.ended({fs::Ending::Kind::Stopped, {}});
+        break;
+    }
+    if (outcome == Outcome::ProgramEnded)
         return;
     RefreshFiles(c);
     if (outcome == Outcome::Completed)
         c.txtChange->setFocus();
 }
 
-BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
+BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, RenameJournal &journal)
 {
     const BatchLock lock(*this);
     const fs::RenamingFolder folder(s.CurFolder);
@@ -140,7 +164,7 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
             return Outcome::Stopped;
         c.File1->setListIndex(position);
         const std::optional<QString> name = wanted(position, c.File1->FileName());
-        if (name && !renameSelected(folder, *name))
+        if (name && !renameSelected(folder, *name, journal))
             return Outcome::Failed;
         host.runPendingEvents();
         if (host.programEnded())
@@ -149,12 +173,16 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted)
     return Outcome::Completed;
 }
 
-bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString &name)
+bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString &name, RenameJournal &journal)
 {
-    const auto showFailure = [this](const QString &text) { host.message(text); };
+    const auto showFailure = [this](const QString &text) {
+        m_shownFailure = text;
+        host.message(text);
+    };
     // The name that will be written is the one made free, so a file system
     // that tells letter case apart cannot hide a clash.
     const QString lowered = lowerName(name);
+    const char *old = c.File1->FileNameBytes();
     // An empty name is no name a rename could be refused on; the probe
     // answers for it.
     if (m_probe || lowered.isEmpty()) {
@@ -164,12 +192,14 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
         // a second, false one.
         if (!free)
             return false;
-        fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + lowerName(*free));
+        const QString newName = lowerName(*free);
+        journal.renaming(old, newName);
+        fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + newName, &journal);
         return true;
     }
-    const char *old = c.File1->FileNameBytes();
     const auto takenByFile = [&](const QString &candidate) {
-        return fs::renameIfFree(folder, old, candidate) ? QString() : candidate;
+        journal.renaming(old, candidate);
+        return fs::renameIfFree(folder, old, candidate, &journal) ? QString() : candidate;
     };
     return UniqueName(QString(), lowered, takenByFile, showFailure).has_value();
 }

@@ -3,6 +3,7 @@
 #include "fs/fs.h"
 #include "names/names.h"
 #include "rename/handlers.h"
+#include "rename/rename_journal.h"
 
 #include <QPointer>
 
@@ -26,6 +27,9 @@ public:
     // probe and the rename. The name is written as it stands, so "*" and "?"
     // in it are no wildcards.
     void setExistenceProbe(ExistenceProbeFn probe) { m_probe = std::move(probe); }
+    // Whether batches write the journal that undoes them; the benchmarks
+    // time a batch without it too.
+    void setJournalling(bool journalling) { m_journalling = journalling; }
 
 private:
     // The wanted name for one old name, or an empty optional for a file the
@@ -51,10 +55,11 @@ private:
     };
 
     // What a mode hands to the frame the three share: the question to
-    // confirm and how it names each file.
+    // confirm, how it names each file, and its name in the journal.
     struct Plan {
         QString question;
         WantedName wanted;
+        QString mode;
     };
 
     bool hasWork();
@@ -62,16 +67,18 @@ private:
     // confirmation and the walk over the list.
     void runMode(const std::function<Plan()> &prepare);
     QString prefixQuestion(const QString &title, const QString &action) const;
-    void renameAll(const WantedName &wanted);
-    Outcome walkList(const WantedName &wanted);
+    void renameAll(const Plan &plan);
+    Outcome walkList(const WantedName &wanted, RenameJournal &journal);
     // One step's rename: the selected file to the first free form of name,
-    // lowered. False once a failure has been shown.
-    bool renameSelected(const fs::RenamingFolder &folder, const QString &name);
+    // lowered, written down first. False once a failure has been shown.
+    bool renameSelected(const fs::RenamingFolder &folder, const QString &name, RenameJournal &journal);
     void setCommandsAvailable(bool available);
     void setShowingDelayed(bool delayed);
 
     bool m_running = false;
     ExistenceProbeFn m_probe;
+    bool m_journalling = true;
+    QString m_shownFailure; // the last failure a step has shown
 };
 
 } // namespace zol

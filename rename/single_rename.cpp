@@ -1,7 +1,12 @@
 #include "rename/single_rename.h"
 
 #include "fs/fs.h"
+#include "names/encoding.h"
+#include "names/failure.h"
 #include "names/names.h"
+#include "rename/rename_journal.h"
+
+#include <QDateTime>
 
 namespace zol {
 
@@ -72,8 +77,17 @@ void SingleRename::renameSelected()
         return;
     // The full-name box shows CurFolder + NewName; the path is taken from the
     // values themselves, as the box would show a line break in a folder's name
-    // as CR LF.
-    fs::renameEntry(s.CurFile, s.CurFolder + s.NewName);
+    // as CR LF. CurFile is CurFolder + the old name, both set by the selection.
+    RenameJournal journal(host, RenameJournal::Scope::OneFile,
+                          {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
+    journal.renaming(encodePath(oldName), s.NewName);
+    try {
+        fs::renameEntry(s.CurFile, s.CurFolder + s.NewName, &journal);
+    } catch (const Failure &failure) {
+        journal.ended({fs::Ending::Kind::Failed, failure.text()});
+        throw;
+    }
+    journal.ended({fs::Ending::Kind::Done, {}});
 }
 
 } // namespace zol

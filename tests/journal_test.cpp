@@ -1,5 +1,6 @@
 #include "names/failure.h"
 #include "fs/journal.h"
+#include "names/encoding.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
@@ -31,7 +32,7 @@ protected:
     void writeEntry(const QString &name = QStringLiteral("a"))
     {
         JournalWriter writer(journal(), header());
-        writer.renaming(name, QStringLiteral("x_") + name, {});
+        writer.renaming(encodePath(name), encodePath(QStringLiteral("x_") + name), {});
         writer.end({});
     }
 
@@ -45,8 +46,10 @@ TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
     const FileIdentity empty{false, 41, 7, S_IFREG, 0, 1766592001000000000};
     {
         JournalWriter writer(journal(), header(kChange));
-        writer.renaming(odd, QStringLiteral("img001.jpg"), file);
-        writer.renaming(QStringLiteral(" lead"), QStringLiteral("img002 (1) ."), file);
+        writer.renaming(encodePath(odd), encodePath(QStringLiteral("img001.jpg")), file);
+        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002.")), file);
+        // Refused, the name being taken: the next free name is tried.
+        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002 (1) .")), file);
         writer.reserving();
         writer.reserved(empty);
         writer.end({Ending::Kind::Failed, QStringLiteral("No space left on device")});
@@ -65,6 +68,7 @@ TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
     EXPECT_EQ(entry.renames[0].identity.modified, file.modified);
     EXPECT_FALSE(entry.renames[0].reserving);
     EXPECT_EQ(entry.renames[1].oldName, QStringLiteral(" lead"));
+    EXPECT_EQ(entry.renames[1].newName, QStringLiteral("img002 (1) ."));
     EXPECT_TRUE(entry.renames[1].reserving);
     ASSERT_TRUE(entry.renames[1].reservation.has_value());
     EXPECT_FALSE(entry.renames[1].reservation->inodesKept);
@@ -91,8 +95,8 @@ TEST_F(JournalTest, AnEntryCutShortEndsAtItsLastWholeRecord)
 {
     {
         JournalWriter writer(journal(), header());
-        writer.renaming(QStringLiteral("a"), QStringLiteral("x_a"), {});
-        writer.renaming(QStringLiteral("b"), QStringLiteral("x_b"), {});
+        writer.renaming(encodePath(QStringLiteral("a")), encodePath(QStringLiteral("x_a")), {});
+        writer.renaming(encodePath(QStringLiteral("b")), encodePath(QStringLiteral("x_b")), {});
         // Gone without an end, as a killed program goes.
     }
     const QByteArray path = nativeOf(journal()) + test::rawEntries(nativeOf(journal()))[0];
@@ -114,7 +118,7 @@ TEST_F(JournalTest, AnEntryBeingWrittenIsToldApartAndNothingIsWrittenBeforeTheFi
 {
     JournalWriter writer(journal(), header());
     EXPECT_TRUE(readJournal(journal()).empty());
-    writer.renaming(QStringLiteral("a"), QStringLiteral("x_a"), {});
+    writer.renaming(encodePath(QStringLiteral("a")), encodePath(QStringLiteral("x_a")), {});
     const std::vector<JournalEntry> entries = readJournal(journal());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].beingWritten);
@@ -124,7 +128,7 @@ TEST_F(JournalTest, AnEntryBeingWrittenIsToldApartAndNothingIsWrittenBeforeTheFi
 TEST_F(JournalTest, KeepsTheNewestTwentyEntriesAndNeverOneBeingWritten)
 {
     JournalWriter running(journal(), header());
-    running.renaming(QStringLiteral("first"), QStringLiteral("x_first"), {});
+    running.renaming(encodePath(QStringLiteral("first")), encodePath(QStringLiteral("x_first")), {});
     for (int i = 0; i < 25; ++i)
         writeEntry(QString::number(i));
     const std::vector<JournalEntry> entries = readJournal(journal());
@@ -153,7 +157,7 @@ TEST_F(JournalTest, FailsWhereTheJournalCannotBeWritten)
     writeRaw(nativeOf(temp.path() + QStringLiteral("/state")), "");
     JournalWriter writer(journal(), header());
     try {
-        writer.renaming(QStringLiteral("a"), QStringLiteral("x_a"), {});
+        writer.renaming(encodePath(QStringLiteral("a")), encodePath(QStringLiteral("x_a")), {});
         ADD_FAILURE() << "the journal was written";
     } catch (const Failure &failure) {
         EXPECT_EQ(failure.errorNumber(), ENOTDIR);
@@ -178,11 +182,11 @@ TEST_F(JournalTest, IdentitiesFromTheFolderAreThoseOfEachFile)
         SCOPED_TRACE(name);
         const std::optional<FileIdentity> found = identityAt(folder() + QString::fromUtf8(name));
         ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(isSameFile(identities.of(QString::fromUtf8(name)), *found));
+        EXPECT_TRUE(isSameFile(identities.of(name), *found));
     }
-    EXPECT_FALSE(isSameFile(identities.of(QStringLiteral("a")), *identityAt(folder() + QStringLiteral("b"))));
+    EXPECT_FALSE(isSameFile(identities.of("a"), *identityAt(folder() + QStringLiteral("b"))));
     EXPECT_FALSE(identityAt(folder() + QStringLiteral("missing")).has_value());
-    EXPECT_THROW(identities.of(QStringLiteral("missing")), Failure);
+    EXPECT_THROW(identities.of("missing"), Failure);
 }
 
 } // namespace
