@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -66,10 +68,31 @@ bool keepsInodes(const struct statfs &volume)
     }
 }
 
-FileIdentity identityOf(const struct stat &st, bool inodesKept)
+qint64 nanoseconds(const statx_timestamp &time)
 {
-    return {inodesKept, quint64(st.st_dev), quint64(st.st_ino), quint32(st.st_mode & S_IFMT), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// The identity of the entry name of folder dirFd, a link itself rather than
+// its target; none when there is no such entry.
+std::optional<FileIdentity> identityIn(int dirFd, const char *name, bool inodesKept)
+{
+    struct statx st {};
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw Failure::fromErrno(errno);
+    }
+    return FileIdentity{inodesKept, makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino,
+                        quint32(st.stx_mode & S_IFMT), qint64(st.stx_size), nanoseconds(st.stx_mtime),
+                        st.stx_mask & STATX_BTIME ? nanoseconds(st.stx_btime) : 0};
+}
+
+qint64 now()
+{
+    struct timespec time {};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
 std::size_t hashOf(const char *name, std::size_t length)
@@ -120,7 +143,7 @@ QByteArray identityFields(const FileIdentity &identity)
 {
     return number(identity.inodesKept) + ' ' + QByteArray::number(identity.device) + ' '
         + QByteArray::number(identity.inode) + ' ' + number(identity.type) + ' ' + number(identity.size) + ' '
-        + number(identity.modified);
+        + number(identity.modified) + ' ' + number(identity.born);
 }
 
 QByteArray endingWord(Ending::Kind kind)
@@ -288,6 +311,7 @@ public:
         identity.type = quint32(integer(from + 3));
         identity.size = integer(from + 4);
         identity.modified = integer(from + 5);
+        identity.born = integer(from + 6);
         return identity;
     }
 
@@ -371,25 +395,29 @@ bool readEntry(const EntryFile &file, JournalEntry &entry)
 
 bool isSameFile(const FileIdentity &recorded, const FileIdentity &found)
 {
-    if (recorded.inodesKept)
-        return recorded.device == found.device && recorded.inode == found.inode;
+    if (recorded.inodesKept) {
+        const bool bornLater = recorded.born != 0 && found.born > recorded.born;
+        return recorded.device == found.device && recorded.inode == found.inode && !bornLater;
+    }
     return recorded.type == found.type && recorded.size == found.size && recorded.modified == found.modified;
+}
+
+bool isEmptyFile(const FileIdentity &found)
+{
+    return found.type == S_IFREG && found.size == 0;
 }
 
 std::optional<FileIdentity> identityAt(const QString &path)
 {
     const QByteArray bytes = systemPath(path);
-    struct stat st {};
-    if (lstat(bytes.constData(), &st) != 0) {
+    // The volume is the folder's: statfs would follow a link to its target's.
+    struct statfs volume {};
+    if (statfs(bytes.left(std::max<qsizetype>(bytes.lastIndexOf('/'), 1)).constData(), &volume) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         throw Failure::fromErrno(errno);
     }
-    // The volume is the folder's: statfs would follow a link to its target's.
-    struct statfs volume {};
-    if (statfs(bytes.left(std::max<qsizetype>(bytes.lastIndexOf('/'), 1)).constData(), &volume) != 0)
-        throw Failure::fromErrno(errno);
-    return identityOf(st, keepsInodes(volume));
+    return identityIn(AT_FDCWD, bytes.constData(), keepsInodes(volume));
 }
 
 FolderIdentities::FolderIdentities(const QString &folder)
@@ -414,6 +442,8 @@ void FolderIdentities::readInodes()
     if (!m_inodesKept)
         return;
     m_device = quint64(st.st_dev);
+    // Every file listed here was born by now.
+    m_readAt = now();
     sys::DirHandle dir(fdopendir(dup(m_fd)));
     if (!dir)
         throw Failure::fromErrno(errno);
@@ -440,15 +470,15 @@ FileIdentity FolderIdentities::of(QByteArrayView name) const
                                    [](const Inode &inode, std::size_t wanted) { return inode.hash < wanted; });
         for (; it != m_inodes.end() && it->hash == hash; ++it) {
             if (bytes == m_names.constData() + it->nameAt)
-                return {true, m_device, it->inode, 0, 0, 0};
+                return {true, m_device, it->inode, 0, 0, 0, m_readAt};
         }
     }
     // A file that came after the folder was read, or a volume that numbers
     // its files afresh: asked of the system.
-    struct stat st {};
-    if (fstatat(m_fd, bytes.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        throw Failure::fromErrno(errno);
-    return identityOf(st, m_inodesKept);
+    const std::optional<FileIdentity> identity = identityIn(m_fd, bytes.constData(), m_inodesKept);
+    if (!identity)
+        throw Failure::fromErrno(ENOENT);
+    return *identity;
 }
 
 QString journalFolder()

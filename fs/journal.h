@@ -15,6 +15,8 @@ namespace zol::fs {
 // What makes a file the same file after it has been renamed: its device and
 // inode where the volume keeps them, else its kind, size and modification
 // time (FUSE volumes, FAT and exFAT, network shares number files afresh).
+// A freed inode number is soon given to a new file, so where the volume
+// keeps birth times, a file born after the one recorded is another.
 struct FileIdentity {
     bool inodesKept = true;
     quint64 device = 0;
@@ -22,10 +24,16 @@ struct FileIdentity {
     quint32 type = 0; // the file-type bits of its mode
     qint64 size = 0;
     qint64 modified = 0; // nanoseconds since the epoch
+    // Nanoseconds since the epoch: when it was born, or by when, or 0 when
+    // that is not known.
+    qint64 born = 0;
 };
 
 // Whether what is found now is the file recorded, by what its volume keeps.
 bool isSameFile(const FileIdentity &recorded, const FileIdentity &found);
+
+// Whether what is found is an empty regular file, as a reservation is.
+bool isEmptyFile(const FileIdentity &found);
 
 // The identity of the entry at path itself (a link is not followed); none
 // when nothing is there. Throws zol::Failure on any other error.
@@ -58,6 +66,7 @@ private:
     int m_fd = -1;
     bool m_inodesKept = false;
     quint64 m_device = 0;
+    qint64 m_readAt = 0;
     QByteArray m_names; // each name read, ending in a NUL
     std::vector<Inode> m_inodes; // sorted by hash
 };
