@@ -1,5 +1,7 @@
 #include "names/encoding.h"
 
+#include <algorithm>
+
 namespace zol {
 
 namespace {
@@ -135,6 +137,52 @@ QString lowerName(const QString &name)
         lowered += name[lone];
         start = lone + 1;
     }
+}
+
+namespace {
+
+bool isShellSafe(QChar ch)
+{
+    return (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+        || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || QStringView(u"_@%+=:,./-").contains(ch);
+}
+
+bool needsEscape(QChar ch)
+{
+    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || isEscape(ch.unicode());
+}
+
+QString hexEscape(unsigned byte)
+{
+    return QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString shellQuoted(const QString &name)
+{
+    if (!name.isEmpty() && std::all_of(name.begin(), name.end(), isShellSafe))
+        return name;
+    if (std::none_of(name.begin(), name.end(), needsEscape))
+        return QLatin1Char('\'') + QString(name).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+    QString quoted = QStringLiteral("$'");
+    for (const QChar ch : name) {
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\') + ch;
+        else if (ch == QLatin1Char('\n'))
+            quoted += QStringLiteral("\\n");
+        else if (ch == QLatin1Char('\t'))
+            quoted += QStringLiteral("\\t");
+        else if (ch == QLatin1Char('\r'))
+            quoted += QStringLiteral("\\r");
+        else if (isEscape(ch.unicode()))
+            quoted += hexEscape(ch.unicode() - kEscapeBase);
+        else if (needsEscape(ch))
+            quoted += hexEscape(ch.unicode());
+        else
+            quoted += ch;
+    }
+    return quoted + QLatin1Char('\'');
 }
 
 } // namespace zol

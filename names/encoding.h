@@ -17,4 +17,10 @@ QByteArray encodePath(const QString &path);
 // the text changes case, which would write a mangled name.
 QString lowerName(const QString &name);
 
+// The name as a shell would have it typed, for messages on a terminal: as it
+// stands when it holds only characters no shell treats specially, else in
+// single quotes, and in $'...' with escapes where it holds control
+// characters or bytes that are not UTF-8.
+QString shellQuoted(const QString &name);
+
 } // namespace zol
