@@ -5,6 +5,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Answered before Qt looks for a display, so that they work over ssh
+    // and in a console.
+    if (const std::optional<int> status = zol::runJournalCommand(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     return zol::runProgram(app, zol::programArguments(argc, argv));
 }

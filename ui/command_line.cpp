@@ -21,6 +21,17 @@ namespace {
 constexpr int kWrongUse = 2;
 
 const QString kHomeByDefault = QStringLiteral("home-by-default");
+const QString kUndo = QStringLiteral("undo");
+const QString kHistory = QStringLiteral("history");
+const QString kDryRun = QStringLiteral("dry-run");
+
+CommandLine wrongUse(const QString &text)
+{
+    CommandLine line;
+    line.exitStatus = kWrongUse;
+    line.output = text + QLatin1Char('\n');
+    return line;
+}
 
 } // namespace
 
@@ -42,15 +53,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kHomeByDefault, QStringLiteral("Without a folder, open the home folder instead of the program's own.")));
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open."),
+    parser.addOption(QCommandLineOption(
+        kUndo, QStringLiteral("Put back the names of the last batch or rename not yet undone (the last made in the "
+                              "folder, when one is named), and open no window.")));
+    parser.addOption(QCommandLineOption(
+        kHistory, QStringLiteral("List the batches and renames that can be undone, and open no window.")));
+    parser.addOption(QCommandLineOption(kDryRun, QStringLiteral("With --undo: say what it would do, and change nothing.")));
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open, or to undo in."),
                                  QStringLiteral("[folder]"));
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
-        line.exitStatus = kWrongUse;
-        line.output = parser.errorText() + QLatin1Char('\n');
-        return line;
-    }
+    if (!parser.parse(arguments))
+        return wrongUse(parser.errorText());
     if (parser.isSet(help) || parser.isSet(version)) {
         line.exitStatus = 0;
         line.output = parser.isSet(help) ? parser.helpText()
@@ -59,14 +73,22 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return line;
     }
     const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1) {
-        line.exitStatus = kWrongUse;
-        line.output = QStringLiteral("Only one folder can be opened.\n");
-        return line;
-    }
+    if (folders.size() > 1)
+        return wrongUse(QStringLiteral("Only one folder can be opened."));
     if (!folders.isEmpty())
         line.folder = folders.front();
     line.homeByDefault = parser.isSet(kHomeByDefault);
+    line.dryRun = parser.isSet(kDryRun);
+    if (parser.isSet(kUndo) && parser.isSet(kHistory))
+        return wrongUse(QStringLiteral("--undo and --history go one at a time."));
+    if (parser.isSet(kUndo))
+        line.journal = CommandLine::Journal::Undo;
+    if (parser.isSet(kHistory))
+        line.journal = CommandLine::Journal::History;
+    if (line.dryRun && line.journal != CommandLine::Journal::Undo)
+        return wrongUse(QStringLiteral("--dry-run goes with --undo."));
+    if (line.journal == CommandLine::Journal::History && line.folder)
+        return wrongUse(QStringLiteral("--history takes no folder."));
     return line;
 }
 

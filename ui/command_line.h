@@ -18,6 +18,13 @@ struct CommandLine {
     // the desktop's menu starts the program so, as it names no folder.
     bool homeByDefault = false;
 
+    // The journal's commands, answered on the terminal without a window:
+    // --undo (in the folder named, when one is), --history, and --dry-run
+    // with --undo.
+    enum class Journal { None, Undo, History };
+    Journal journal = Journal::None;
+    bool dryRun = false;
+
     // Set when the command line is answered on the terminal instead (help,
     // the version, or a wrong use): print output, then end with this status.
     std::optional<int> exitStatus;

@@ -3,12 +3,46 @@
 #include "platform/qt_host.h"
 #include "ui/command_line.h"
 #include "ui/frmzol.h"
+#include "undo/undo.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace zol {
+
+namespace {
+
+// The lines of an answer a message box shows; the terminal shows them all.
+constexpr qsizetype kBoxLines = 30;
+
+bool hasTerminal()
+{
+    return isatty(STDIN_FILENO) || isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void showInBox(int argc, char *argv[], const QString &output)
+{
+    QApplication app(argc, argv);
+    nameProgram();
+    QStringList lines = output.trimmed().split(QLatin1Char('\n'));
+    if (lines.size() > kBoxLines) {
+        const qsizetype more = lines.size() - kBoxLines + 1;
+        // The summary is the last line; the names left out are between.
+        lines = lines.mid(0, kBoxLines - 2) + QStringList{QStringLiteral("... and %1 more lines").arg(more - 1), lines.last()};
+    }
+    QtHost host;
+    host.message(lines.join(QLatin1Char('\n')));
+}
+
+} // namespace
 
 void nameProgram()
 {
@@ -31,6 +65,25 @@ int runProgram(QApplication &app, const QStringList &arguments)
     window.setStartFolder([&] { return startFolder(line, host); });
     window.Form_Load();
     return app.exec();
+}
+
+std::optional<int> runJournalCommand(int argc, char *argv[])
+{
+    const CommandLine line = parseCommandLine(programArguments(argc, argv));
+    // Where there is a display, Qt first takes the arguments that are its own
+    // and the command line is read again; without one, no window can open.
+    if (line.exitStatus && !hasDisplay()) {
+        std::fputs(line.output.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
+        return line.exitStatus;
+    }
+    if (line.journal == CommandLine::Journal::None || line.exitStatus)
+        return std::nullopt;
+    const undo::Answer answer = line.journal == CommandLine::Journal::Undo ? undo::undoLast(line.folder, line.dryRun)
+                                                                           : undo::history();
+    std::fputs(answer.output.toLocal8Bit().constData(), answer.exitStatus == 2 ? stderr : stdout);
+    if (line.journal == CommandLine::Journal::Undo && !hasTerminal() && hasDisplay())
+        showInBox(argc, argv, answer.output);
+    return answer.exitStatus;
 }
 
 } // namespace zol

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QApplication;
 
 namespace zol {
@@ -14,5 +16,11 @@ void nameProgram();
 // names it, starts the window on the desktop's host and returns when the
 // event loop ends, or answers the command line on the terminal.
 int runProgram(QApplication &app, const QStringList &arguments);
+
+// Answers the journal's commands (--undo, --history) before any window or
+// display is asked for: on the terminal, or, started without one, in a
+// message box as well; and, without a display, any command line that needs
+// no window. Gives the exit status, or none for a start of the window.
+std::optional<int> runJournalCommand(int argc, char *argv[]);
 
 } // namespace zol

@@ -90,6 +90,7 @@ mkdir -p "$work/home" "$work/app" "$work/elsewhere"
 export XDG_RUNTIME_DIR=$work/runtime
 export HOME=$work/home
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
+export XDG_STATE_HOME=$work/home/.local/state
 # No session bus: nothing of the user's desktop is reached, and none is started for us.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 export NO_AT_BRIDGE=1

@@ -1,0 +1,238 @@
+// Every batch mode and the single rename written down and taken back, names
+// byte for byte; the files an undo must leave alone; a journal that cannot be
+// written.
+#include "fs/journal.h"
+#include "names/encoding.h"
+#include "tests/support/raw_files.h"
+#include "tests/support/window_fixture.h"
+#include "undo/undo.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::test {
+namespace {
+
+using Contents = std::map<QByteArray, QByteArray>;
+
+// The window in a folder of its own, with a journal of the test's own.
+class UndoTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(state.isValid());
+        savedState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", nativeOf(state.path()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        qputenv("XDG_STATE_HOME", savedState);
+        removeTree(temp.path());
+        WindowTest::TearDown();
+    }
+
+    QByteArray raw() const { return nativeOf(folder); }
+
+    // Files named by their bytes, each holding its own name; then the window.
+    void startWith(const std::vector<QByteArray> &names)
+    {
+        for (const QByteArray &name : names)
+            writeRaw(raw() + name, name);
+        start();
+    }
+
+    // Renames the file listed first, as the user would.
+    void renameFirst(const QString &newName)
+    {
+        c().File1->setListIndex(0);
+        c().txtFName->setText(newName);
+        c().cmdRename->click();
+    }
+
+    std::vector<fs::JournalEntry> entries() const { return fs::readJournal(fs::journalFolder()); }
+
+    QTemporaryDir state;
+    QByteArray savedState;
+};
+
+// ---- Each mode and the single rename, over names of every odd kind
+
+struct UndoCase {
+    const char *name;
+    const char *mode; // "add", "sub", "change" or "single"
+    const char *prefix;
+    std::vector<QByteArray> files;
+};
+
+void PrintTo(const UndoCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const std::vector<QByteArray> kOddNames = {"caf\xE9.txt", "two\nlines.txt", "  leading blanks.txt", "x (1) .txt",
+                                           "Upper.TXT", "it's $HOME"};
+
+class UndoEachMode : public UndoTest, public testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoEachMode, PutsBackEveryNameByteForByte)
+{
+    const UndoCase &t = GetParam();
+    startWith(t.files);
+    const Contents before = rawContents(raw());
+    if (QByteArray(t.mode) == "single")
+        renameFirst(QStringLiteral("renamed.txt"));
+    else
+        go(t.mode, t.prefix);
+    ASSERT_EQ(host.messages, QStringList());
+    ASSERT_NE(rawContents(raw()), before);
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
+    EXPECT_EQ(rawContents(raw()), before);
+
+    // Taken back once: nothing is left to undo, and the history says so.
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 2);
+    const QString history = undo::history().output;
+    EXPECT_EQ(history.count(QLatin1Char('\n')), 2) << history.toStdString();
+    EXPECT_TRUE(history.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("every file done  undone")))
+        << history.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UndoEachMode, testing::Values(
+    UndoCase{"Add", "add", "X_", kOddNames},
+    UndoCase{"Change", "change", "img", kOddNames},
+    UndoCase{"Subtract", "sub", "x", {"xcaf\xE9.txt", "x\nline.txt", "x  lead.txt", "xa (1) .txt", "xA.txt", "a.txt"}},
+    UndoCase{"SingleRename", "single", "", {"a caf\xE9\n (1) .txt", "other"}}),
+    [](const testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });
+
+// ---- What an undo leaves alone
+
+TEST_F(UndoTest, LeavesAloneAndListsEveryFileThatIsNoLongerAsTheBatchLeftIt)
+{
+    startWith({"a", "b", "c", "d"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    // xa renamed again, xb replaced by another file, c's old name taken.
+    ASSERT_EQ(rename(raw().append("xa").constData(), raw().append("moved").constData()), 0);
+    ASSERT_EQ(unlink(raw().append("xb").constData()), 0);
+    writeRaw(raw() + "xb", "another file");
+    writeRaw(raw() + "c", "a new c");
+    const Contents before = rawContents(raw());
+
+    const undo::Answer dry = undo::undoLast(std::nullopt, true);
+    EXPECT_EQ(rawContents(raw()), before) << "a dry run changes nothing";
+    EXPECT_TRUE(dry.output.contains(QStringLiteral("would rename xd to d"))) << dry.output.toStdString();
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 1);
+    EXPECT_EQ(answer.output, QStringLiteral("xc is left as it is: its old name c is taken\n"
+                                            "xb is left as it is: another file has this name now\n"
+                                            "xa is left as it is: it is gone: renamed again or removed\n"
+                                            "1 of 4 files put back in %1.\n").arg(shellQuoted(folder)));
+    Contents after = before;
+    after.erase("xd");
+    after["d"] = "d";
+    EXPECT_EQ(rawContents(raw()), after);
+}
+
+TEST_F(UndoTest, LeavesEverythingAloneWhenTheFolderIsGone)
+{
+    startWith({"a"});
+    go("add", "x");
+    window.reset();
+    const QString moved = temp.path() + QStringLiteral("-moved");
+    ASSERT_EQ(rename(nativeOf(temp.path()).constData(), nativeOf(moved).constData()), 0);
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    ASSERT_EQ(rename(nativeOf(moved).constData(), nativeOf(temp.path()).constData()), 0);
+    EXPECT_EQ(answer.exitStatus, 1);
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("the folder is gone"))) << answer.output.toStdString();
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}}));
+}
+
+// ---- Which entry an undo takes
+
+TEST_F(UndoTest, EachUndoTakesBackTheEntryBeforeTheLastOneUndone)
+{
+    startWith({"a"});
+    go("add", "x");
+    go("add", "y");
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}}));
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 0);
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}}));
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 0);
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 2);
+}
+
+TEST_F(UndoTest, UndoInAFolderTakesBackTheLastEntryMadeThere)
+{
+    QTemporaryDir other;
+    writeRaw(nativeOf(other.path()) + "/b", "b");
+    startWith({"a"});
+    go("add", "x");
+    c().Dir1->setPath(other.path());
+    go("add", "y");
+    ASSERT_EQ(rawContents(nativeOf(other.path())), (Contents{{"yb", "b"}}));
+
+    EXPECT_EQ(undo::undoLast(temp.path(), false).exitStatus, 0);
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
+    EXPECT_EQ(rawContents(nativeOf(other.path())), (Contents{{"yb", "b"}}));
+    EXPECT_EQ(undo::undoLast(temp.path(), false).exitStatus, 2);
+}
+
+TEST_F(UndoTest, AKilledUndoIsFinishedByTheNext)
+{
+    startWith({"a", "b", "c"});
+    go("add", "x");
+    const fs::JournalEntry batch = entries().back();
+    {
+        // An undo killed after putting back its first name.
+        fs::JournalWriter killed(fs::journalFolder(), {0, fs::kUndo, folder, {}, batch.id});
+        const fs::RenameRecord &last = batch.renames.back();
+        killed.renaming(encodePath(last.newName), encodePath(last.oldName), last.identity);
+        ASSERT_EQ(rename(nativeOf(folder + last.newName).constData(), nativeOf(folder + last.oldName).constData()), 0);
+    }
+    ASSERT_EQ(rawContents(raw()), (Contents{{"c", "c"}, {"xa", "a"}, {"xb", "b"}}));
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}, {"c", "c"}}));
+    EXPECT_TRUE(undo::history().output.contains(QStringLiteral("cut short"))) << undo::history().output.toStdString();
+}
+
+TEST_F(UndoTest, ARenamingStillRunningIsNotTakenBack)
+{
+    startWith({"a"});
+    fs::JournalWriter running(fs::journalFolder(), {0, fs::kAdd, folder, QStringLiteral("x"), 0});
+    running.renaming("a", "xa", *fs::identityAt(folder + QStringLiteral("a")));
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 1);
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("still running"))) << answer.output.toStdString();
+}
+
+// ---- A journal that cannot be written
+
+TEST_F(UndoTest, ABatchWhoseJournalCannotBeWrittenRunsAndSaysSoOnce)
+{
+    // A file where the journal's folder would be refuses it also to root.
+    const QString blocked = state.path() + QStringLiteral("/blocked");
+    writeRaw(nativeOf(blocked), "");
+    qputenv("XDG_STATE_HOME", nativeOf(blocked));
+    startWith({"a", "b"});
+    go("add", "x");
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}, {"xb", "b"}}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in "
+                                                        "%1/zol/ (Not a directory).").arg(blocked)});
+    host.messages.clear();
+    renameFirst(QStringLiteral("c"));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"c.xa", "a"}, {"xb", "b"}}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This rename cannot be undone: ZOL cannot write its journal in "
+                                                        "%1/zol/ (Not a directory).").arg(blocked)});
+    qputenv("XDG_STATE_HOME", nativeOf(state.path()));
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 2) << "no entry to undo";
+}
+
+} // namespace
+} // namespace zol::test

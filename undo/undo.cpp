@@ -1,0 +1,311 @@
+#include "undo/undo.h"
+
+#include "fs/folder.h"
+#include "fs/fs.h"
+#include "fs/journal.h"
+#include "names/encoding.h"
+#include "names/failure.h"
+#include "names/names.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zol::undo {
+
+namespace {
+
+constexpr int kAllBack = 0;
+constexpr int kSomeLeft = 1;
+constexpr int kNothingToUndo = 2;
+
+using fs::JournalEntry;
+using fs::RenameRecord;
+
+Answer refusal(int status, const QString &text)
+{
+    return {status, QStringLiteral("zol: ") + text + QLatin1Char('\n')};
+}
+
+bool isUndone(const std::vector<JournalEntry> &entries, const JournalEntry &entry)
+{
+    // An undo that ended has dealt with every name; one that was killed has
+    // not, and the entry is taken back again, from where it stopped.
+    return std::any_of(entries.begin(), entries.end(), [&](const JournalEntry &undo) {
+        return undo.header.mode == fs::kUndo && undo.header.undoes == entry.id && undo.ending;
+    });
+}
+
+// The folder as entries are matched with it: resolved, ending in "/".
+QString matchedFolder(const QString &folder)
+{
+    const QString full = folder.startsWith(QLatin1Char('/')) ? folder : asFolder(fs::currentFolder()) + folder;
+    return asFolder(fs::resolvedFolder(full));
+}
+
+bool isMadeIn(const JournalEntry &entry, const QString &folder)
+{
+    return entry.header.folder == folder || asFolder(fs::resolvedFolder(entry.header.folder)) == folder;
+}
+
+const JournalEntry *newestToUndo(const std::vector<JournalEntry> &entries, const std::optional<QString> &folder)
+{
+    const std::optional<QString> wanted = folder ? std::optional(matchedFolder(*folder)) : std::nullopt;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
+            continue;
+        if (!wanted || isMadeIn(*it, *wanted))
+            return &*it;
+    }
+    return nullptr;
+}
+
+QString timeText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString endingText(const JournalEntry &entry)
+{
+    if (entry.beingWritten)
+        return QStringLiteral("still running");
+    if (!entry.ending)
+        return QStringLiteral("cut short");
+    switch (entry.ending->kind) {
+    case fs::Ending::Kind::Done:
+        return QStringLiteral("every file done");
+    case fs::Ending::Kind::Stopped:
+        return QStringLiteral("stopped");
+    case fs::Ending::Kind::Failed:
+        break;
+    }
+    return QStringLiteral("failed: ") + entry.ending->failure;
+}
+
+QString whatText(const JournalEntry &entry)
+{
+    if (entry.header.mode == fs::kUndo)
+        return QStringLiteral("undo of #%1").arg(entry.header.undoes);
+    if (entry.header.prefix.isEmpty())
+        return entry.header.mode;
+    return entry.header.mode + QLatin1Char(' ') + shellQuoted(entry.header.prefix);
+}
+
+QString filesText(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+// The undo of one entry, written down as it goes.
+class Undoing final : public fs::ReservationWatch {
+public:
+    Undoing(const JournalEntry &entry, bool dryRun)
+        : m_entry(entry)
+        , m_folder(entry.header.folder)
+        , m_dryRun(dryRun)
+    {
+        if (dryRun)
+            return;
+        try {
+            m_journalFolder = fs::journalFolder();
+            m_writer.emplace(m_journalFolder, fs::EntryHeader{QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder,
+                                                              {}, entry.id});
+        } catch (const Failure &failure) {
+            unrecorded(failure);
+        }
+    }
+
+    Answer run(const std::vector<JournalEntry> &entries)
+    {
+        if (!fs::identityAt(m_folder)) {
+            m_left = qsizetype(m_entry.renames.size());
+            m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
+            return answer();
+        }
+        // An undo of this entry that was killed may have left the empty file
+        // that reserved a name it was putting back.
+        for (const JournalEntry &undo : entries) {
+            if (undo.header.mode == fs::kUndo && undo.header.undoes == m_entry.id && !undo.ending && !undo.renames.empty())
+                removeLeftReservation(undo.renames.back(), true);
+        }
+        for (auto it = m_entry.renames.rbegin(); it != m_entry.renames.rend(); ++it) {
+            try {
+                putBack(*it, it == m_entry.renames.rbegin() && !m_entry.ending);
+            } catch (const Failure &failure) {
+                left(*it, failure.text());
+            }
+        }
+        write([&](fs::JournalWriter &writer) {
+            writer.end(m_left == 0 ? fs::Ending{}
+                                   : fs::Ending{fs::Ending::Kind::Failed,
+                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))});
+        });
+        return answer();
+    }
+
+    void reserving() override
+    {
+        write([](fs::JournalWriter &writer) { writer.reserving(); });
+    }
+
+    void reserved(const QString &newPath) override
+    {
+        write([&](fs::JournalWriter &writer) {
+            if (const std::optional<fs::FileIdentity> reservation = fs::identityAt(newPath))
+                writer.reserved(*reservation);
+        });
+    }
+
+private:
+    // lastCutShort: the record is the last of an entry that was cut short,
+    // whose reservation may have been made before its identity was written.
+    void putBack(const RenameRecord &record, bool lastCutShort)
+    {
+        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
+        if (atOld && fs::isSameFile(record.identity, *atOld)) {
+            // Never renamed (a crash came first), or put back already.
+            removeLeftReservation(record, lastCutShort);
+            ++m_back;
+            return;
+        }
+        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        if (!atNew)
+            return left(record, QStringLiteral("it is gone: renamed again or removed"));
+        if (!fs::isSameFile(record.identity, *atNew))
+            return left(record, QStringLiteral("another file has this name now"));
+        if (atOld)
+            return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
+        if (m_dryRun) {
+            m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
+        } else {
+            write([&](fs::JournalWriter &writer) {
+                writer.renaming(encodePath(record.newName), encodePath(record.oldName), record.identity);
+            });
+            fs::renameEntry(m_folder + record.newName, m_folder + record.oldName, this);
+        }
+        ++m_back;
+    }
+
+    // The empty file that reserved the record's new name, left where its
+    // rename was never made, goes, only while it is still that empty file.
+    void removeLeftReservation(const RenameRecord &record, bool lastCutShort)
+    {
+        if (!record.reserving || (!record.reservation && !lastCutShort))
+            return;
+        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
+        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        if (!atOld || !fs::isSameFile(record.identity, *atOld) || !atNew || !fs::isEmptyFile(*atNew)
+            || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
+            return;
+        const QString name = shellQuoted(record.newName);
+        if (m_dryRun) {
+            m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
+            return;
+        }
+        fs::deleteEntry(m_folder + record.newName);
+        m_lines << QStringLiteral("removed the empty file %1 that reserved a name").arg(name);
+    }
+
+    void left(const RenameRecord &record, const QString &why)
+    {
+        ++m_left;
+        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), why);
+    }
+
+    template<typename Write>
+    void write(Write writeTo)
+    {
+        if (!m_writer)
+            return;
+        try {
+            writeTo(*m_writer);
+        } catch (const Failure &failure) {
+            m_writer->abandon();
+            m_writer.reset();
+            unrecorded(failure);
+        }
+    }
+
+    void unrecorded(const Failure &failure)
+    {
+        const QString where = m_journalFolder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(m_journalFolder);
+        m_lines << QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
+                       .arg(where, failure.text());
+    }
+
+    Answer answer() const
+    {
+        const qsizetype count = qsizetype(m_entry.renames.size());
+        const QString folder = shellQuoted(m_folder);
+        QString summary;
+        if (m_dryRun)
+            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_back).arg(filesText(count), folder);
+        else if (m_left == 0)
+            summary = QStringLiteral("%1 put back in %2").arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count), folder);
+        else
+            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_back).arg(filesText(count), folder);
+        const QString lines = m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        return {m_left == 0 ? kAllBack : kSomeLeft, lines + summary + QStringLiteral(".\n")};
+    }
+
+    const JournalEntry &m_entry;
+    QString m_folder;
+    bool m_dryRun;
+    QString m_journalFolder;
+    std::optional<fs::JournalWriter> m_writer;
+    QStringList m_lines;
+    qsizetype m_back = 0;
+    qsizetype m_left = 0;
+};
+
+std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
+{
+    try {
+        return fs::readJournal(fs::journalFolder());
+    } catch (const Failure &failure) {
+        failed = refusal(kNothingToUndo, QStringLiteral("the journal cannot be read: ") + failure.text());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Answer undoLast(const std::optional<QString> &folder, bool dryRun)
+{
+    Answer failed;
+    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
+    if (!entries)
+        return failed;
+    const JournalEntry *entry = newestToUndo(*entries, folder);
+    if (!entry) {
+        return refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
+                                              : QStringLiteral("there is nothing to undo"));
+    }
+    if (entry->beingWritten) {
+        return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
+                                      .arg(shellQuoted(entry->header.folder)));
+    }
+    Undoing undoing(*entry, dryRun);
+    return undoing.run(*entries);
+}
+
+Answer history()
+{
+    Answer failed;
+    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
+    if (!entries)
+        return failed;
+    QString output;
+    for (const JournalEntry &entry : *entries) {
+        const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
+        output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
+                      .arg(entry.id)
+                      .arg(timeText(entry.header.time), shellQuoted(entry.header.folder), whatText(entry),
+                           filesText(qsizetype(entry.renames.size())), endingText(entry),
+                           undone ? QStringLiteral("  undone") : QString());
+    }
+    return {kAllBack, output};
+}
+
+} // namespace zol::undo
