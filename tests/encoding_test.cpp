@@ -1,5 +1,6 @@
 // Names as bytes: every byte string travels through the program as a text
-// and back unchanged, and lower-casing keeps the bytes that do not decode.
+// and back unchanged, lower-casing keeps the bytes that do not decode, and
+// messages write names as a shell takes them.
 #include "names/encoding.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
@@ -95,6 +96,36 @@ INSTANTIATE_TEST_SUITE_P(Names, LoweredNames, testing::Values(
     LowerCase{"OnlyEscapedBytes", "\xff\xfe", "\xff\xfe"},
     LowerCase{"EscapeAfterAPair", "\xf0\x9f\x98\x80\xff" "A", "\xf0\x9f\x98\x80\xff" "a"}),
     [](const testing::TestParamInfo<LowerCase> &info) { return std::string(info.param.name); });
+
+struct QuoteCase {
+    QByteArray name;
+    const char *quoted;
+};
+
+void PrintTo(const QuoteCase &c, std::ostream *out)
+{
+    *out << c.quoted;
+}
+
+class ShellQuoted : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(ShellQuoted, WritesTheNameAsTheShellTakesIt)
+{
+    EXPECT_EQ(shellQuoted(decodeName(GetParam().name)), QString::fromUtf8(GetParam().quoted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ShellQuoted, testing::Values(
+    QuoteCase{"photo.jpg", "photo.jpg"},
+    QuoteCase{"/home/u/My-Photos_2,1%/", "/home/u/My-Photos_2,1%/"},
+    QuoteCase{"", "''"},
+    QuoteCase{"img001 (1) .jpg", "'img001 (1) .jpg'"},
+    QuoteCase{" leading blank", "' leading blank'"},
+    QuoteCase{"$HOME*?;|&`\\", "'$HOME*?;|&`\\'"},
+    QuoteCase{"it's", "'it'\\''s'"},
+    QuoteCase{"caf\xC3\xA9.txt", "'caf\xC3\xA9.txt'"},
+    QuoteCase{"caf\xE9.txt", "$'caf\\xe9.txt'"},
+    QuoteCase{"two\nlines\tand\r", "$'two\\nlines\\tand\\r'"},
+    QuoteCase{"it's\x01\\", "$'it\\'s\\x01\\\\'"}));
 
 } // namespace
 } // namespace zol

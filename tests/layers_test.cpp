@@ -9,7 +9,8 @@
 namespace {
 
 const QStringList kLayers = {QStringLiteral("names"), QStringLiteral("fs"), QStringLiteral("platform"),
-                             QStringLiteral("controls"), QStringLiteral("rename"), QStringLiteral("ui")};
+                             QStringLiteral("controls"), QStringLiteral("rename"), QStringLiteral("undo"),
+                             QStringLiteral("ui")};
 
 // The layer of a path inside the tree, by its first folder; -1 for a path
 // outside the layers.

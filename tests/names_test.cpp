@@ -1,7 +1,6 @@
 #include "names/names.h"
 
 #include "fs/fs.h"
-#include "names/encoding.h"
 #include "names/failure.h"
 
 #include <QFile>
@@ -260,38 +259,6 @@ TEST(UniqueName, AStandardExceptionIsShownToo)
     EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), std::nullopt);
     EXPECT_EQ(shown.texts, QStringList{"out of luck"});
 }
-
-// ---------------------------------------------------------------- shellQuoted
-
-struct QuoteCase {
-    QByteArray name;
-    const char *quoted;
-};
-
-void PrintTo(const QuoteCase &c, std::ostream *out)
-{
-    *out << c.quoted;
-}
-
-class ShellQuoted : public testing::TestWithParam<QuoteCase> {};
-
-TEST_P(ShellQuoted, WritesTheNameAsTheShellTakesIt)
-{
-    EXPECT_EQ(shellQuoted(decodeName(GetParam().name)), QString::fromUtf8(GetParam().quoted));
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, ShellQuoted, testing::Values(
-    QuoteCase{"photo.jpg", "photo.jpg"},
-    QuoteCase{"/home/u/My-Photos_2,1%/", "/home/u/My-Photos_2,1%/"},
-    QuoteCase{"", "''"},
-    QuoteCase{"img001 (1) .jpg", "'img001 (1) .jpg'"},
-    QuoteCase{" leading blank", "' leading blank'"},
-    QuoteCase{"$HOME*?;|&`\\", "'$HOME*?;|&`\\'"},
-    QuoteCase{"it's", "'it'\\''s'"},
-    QuoteCase{"caf\xC3\xA9.txt", "'caf\xC3\xA9.txt'"},
-    QuoteCase{"caf\xE9.txt", "$'caf\\xe9.txt'"},
-    QuoteCase{"two\nlines\tand\r", "$'two\\nlines\\tand\\r'"},
-    QuoteCase{"it's\x01\\", "$'it\\'s\\x01\\\\'"}));
 
 } // namespace
 } // namespace zol
