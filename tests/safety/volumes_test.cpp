@@ -6,9 +6,9 @@
 // the volume: no file is ever lost, doubled or replaced, and a volume that
 // ignores letter case is obeyed. A volume the machine cannot mount is skipped
 // with its reason.
-#include "names/failure.h"
 #include "fs/fs.h"
 #include "fs/volumes.h"
+#include "names/failure.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"

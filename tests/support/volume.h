@@ -1,9 +1,10 @@
 #pragma once
 
 // Volumes of the kinds a desktop mounts (FAT, exFAT, NTFS, FUSE pass-throughs
-// and unions, network shares, encrypted vaults, cloud mounts, archives), mounted for a test under a folder of its own in a private
-// mount namespace, and always unmounted again. Where the machine cannot mount
-// one, reason() says why, for the test to skip with.
+// and unions, network shares, encrypted vaults, cloud mounts, archives),
+// mounted for a test under a folder of its own in a private mount namespace,
+// and always unmounted again. Where the machine cannot mount one, reason()
+// says why, for the test to skip with.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -176,7 +177,7 @@ private:
     // The image through a loop device that goes with the mount.
     bool mountLoop() { return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mountPoint}); }
 
-    // A folder of work's, made empty.
+    // A folder in work, made where it is missing.
     QString workFolder(const char *name) const
     {
         const QString folder = m_work + QLatin1Char('/') + QLatin1String(name);
