@@ -191,12 +191,12 @@ TEST_F(AppearanceTest, EveryControlHasItsOwnAccessibleNameAndDescription)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
     const QStringList frameTitles = {c().Frame1->title(), c().Frame2->title()};
-    int rows = 0;
+    QStringList rows;
     for (const AccessibleRow &row : kAccessible) {
         SCOPED_TRACE(row.control);
+        rows << QLatin1String(row.control);
         QAccessibleInterface *control = accessible(window.get(), row.control);
         ASSERT_NE(control, nullptr);
-        ++rows;
         EXPECT_EQ(control->role(), row.role);
         const QString name = control->text(QAccessible::Name);
         EXPECT_EQ(name, QString::fromUtf8(row.name));
@@ -205,7 +205,8 @@ TEST_F(AppearanceTest, EveryControlHasItsOwnAccessibleNameAndDescription)
             EXPECT_FALSE(frameTitles.contains(name)) << "announced by its frame's title";
         }
     }
-    EXPECT_EQ(rows, 34);
+    rows.sort();
+    EXPECT_EQ(rows, controlNames()) << "a row for every control";
 }
 
 TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)

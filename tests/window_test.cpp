@@ -70,18 +70,7 @@ QString shownText(const QWidget *widget)
 TEST_F(WindowTest, ControlsMatchTheLayoutTable)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    // The window's own controls: its children and its frames' children.
-    QStringList controls;
-    const auto childrenOf = [](const QWidget *parent) {
-        return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    };
-    for (const QWidget *child : childrenOf(window.get())) {
-        controls << child->objectName();
-        if (qobject_cast<const QGroupBox *>(child)) {
-            for (const QWidget *inner : childrenOf(child))
-                controls << inner->objectName();
-        }
-    }
+    const QStringList controls = controlNames();
     QStringList tableNames;
     for (const ControlRow &row : kControls) {
         SCOPED_TRACE(row.name);
@@ -96,7 +85,6 @@ TEST_F(WindowTest, ControlsMatchTheLayoutTable)
         EXPECT_EQ(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
     }
     EXPECT_EQ(controls.size(), 34);
-    controls.sort();
     tableNames.sort();
     EXPECT_EQ(controls, tableNames);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ZOL"));

@@ -78,6 +78,21 @@ protected:
 
     const Controls &c() const { return window->controls(); }
 
+    // The object names of the window's controls, its frames' included, sorted.
+    QStringList controlNames() const
+    {
+        QStringList names;
+        for (const QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            names << child->objectName();
+            if (!qobject_cast<const QGroupBox *>(child))
+                continue;
+            for (const QWidget *inner : child->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                names << inner->objectName();
+        }
+        names.sort();
+        return names;
+    }
+
     // Runs a batch as the user would: mode, prefix, Go!.
     void go(QRadioButton *mode, const QString &prefix)
     {
