@@ -68,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberOfText, testing::Values(
     NumberCase{"100000000000000000000", 1e20, 1e20, "100000000000000000000"},
     NumberCase{"9007199254740993", 9007199254740992.0, 9007199254740992.0, "9007199254740992"}));
 
-TEST(numericValue, AHugeNumberIsLargeOrInfinite)
+TEST(NumericValue, AHugeNumberIsLargeOrInfinite)
 {
     EXPECT_EQ(numericValue(QString(308, QLatin1Char('9'))), 1e308);
     EXPECT_EQ(numericValue(QString(309, QLatin1Char('9'))), kInfinity);
     EXPECT_EQ(numericValue(QStringLiteral("-") + QString(400, QLatin1Char('9'))), -kInfinity);
 }
 
-TEST(numericValue, AMillionDigitsAreRead)
+TEST(NumericValue, AMillionDigitsAreRead)
 {
     const QString million(1000000, QLatin1Char('0'));
     EXPECT_EQ(numericValue(QStringLiteral("1") + million), kInfinity);
@@ -84,7 +84,7 @@ TEST(numericValue, AMillionDigitsAreRead)
     EXPECT_EQ(numericValue(QStringLiteral("3.") + million + QStringLiteral("1")), 3);
 }
 
-TEST(numericValue, DigitsBeyondThoseKeptStillDecideTheRounding)
+TEST(NumericValue, DigitsBeyondThoseKeptStillDecideTheRounding)
 {
     // 2^53 + 1 lies halfway between two doubles; any later non-zero digit
     // puts it above the half, and it must round up.
@@ -93,7 +93,7 @@ TEST(numericValue, DigitsBeyondThoseKeptStillDecideTheRounding)
     EXPECT_EQ(numericValue(half + "." + QString(2000, QLatin1Char('0'))), 9007199254740992.0);
 }
 
-TEST(numericValue, JunkNeverGivesNaN)
+TEST(NumericValue, JunkNeverGivesNaN)
 {
     static const QString pieces = QStringLiteral("0123456789.+- \teE\r\nx\u00e9\u0663");
     QRandomGenerator random(77);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundHalfEvenCases, testing::Values(
     RoundCase{kInfinity, kInfinity},
     RoundCase{-kInfinity, -kInfinity}));
 
-TEST(numberText, WritesWithoutExponent)
+TEST(NumberText, WritesWithoutExponent)
 {
     EXPECT_EQ(numberText(1e300), QStringLiteral("1") + QString(300, QLatin1Char('0')));
     EXPECT_EQ(numberText(1e-7), "0.0000001");
@@ -150,14 +150,14 @@ TEST(numberText, WritesWithoutExponent)
     EXPECT_EQ(numberText(0.1), "0.1");
 }
 
-TEST(numberText, NonFiniteValuesHaveNoText)
+TEST(NumberText, NonFiniteValuesHaveNoText)
 {
     EXPECT_EQ(numberText(kInfinity), QString());
     EXPECT_EQ(numberText(-kInfinity), QString());
     EXPECT_EQ(numberText(std::numeric_limits<double>::quiet_NaN()), QString());
 }
 
-TEST(numberText, ReadsBackAsTheSameValue)
+TEST(NumberText, ReadsBackAsTheSameValue)
 {
     QRandomGenerator random(4242);
     for (int round = 0; round < 20000; ++round) {

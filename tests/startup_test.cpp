@@ -22,7 +22,7 @@
 namespace zol {
 namespace {
 
-TEST(programFolder, KeepsTheBytesOfAFolderThatIsNotUtf8)
+TEST(ProgramFolder, KeepsTheBytesOfAFolderThatIsNotUtf8)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
