@@ -3,6 +3,7 @@
 #include "controls/file_list.h"
 #include "controls/folder_lists.h"
 #include "controls/text_boxes.h"
+#include "controls/warning_label.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ struct Controls {
     QPushButton *cmdRename = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label1 = nullptr;
-    QLabel *lblWarn = nullptr;
+    WarningLabel *lblWarn = nullptr;
     QLabel *lblFName = nullptr;
     QGroupBox *Frame1 = nullptr;
     QScrollBar *VSC = nullptr;

@@ -8,9 +8,13 @@
 
 #include <QDateTime>
 
+#include <QScopeGuard>
+
 namespace zol {
 
 namespace {
+
+const QString kWarningHeard = QStringLiteral("WARN! the name is taken");
 
 // Only blanks are trimmed: a tab typed into a name is the user's own.
 QString trimBlanks(const QString &text)
@@ -28,6 +32,10 @@ QString trimBlanks(const QString &text)
 
 void SingleRename::txtFName_Change()
 {
+    // The warning goes off at every change and may come back before it ends;
+    // a screen reader hears only of how the change leaves it.
+    const auto tellScreenReaders =
+        qScopeGuard([this] { c.lblWarn->tell(c.lblWarn->text().isEmpty() ? QString() : kWarningHeard); });
     showWarning(c.lblWarn, false);
     c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
     const QString typed = c.txtFName->Text();

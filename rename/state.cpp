@@ -20,8 +20,6 @@ void showWarning(QLabel *lblWarn, bool warn)
     palette.setColor(QPalette::Window, background);
     lblWarn->setPalette(palette);
     lblWarn->setText(text);
-    // Its accessible name stays "Warning"; what it shows is told beside it.
-    lblWarn->setAccessibleDescription(text);
 }
 
 } // namespace zol

@@ -8,8 +8,10 @@
 #include <QFontInfo>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 namespace zol::test {
@@ -163,7 +165,7 @@ const AccessibleRow kAccessible[] = {
     {"cmdRename", QAccessible::Button, "Rename", ""},
     {"Label2", QAccessible::StaticText, "Old name", ""},
     {"Label1", QAccessible::StaticText, "New full name", ""},
-    {"lblWarn", QAccessible::StaticText, "Warning", ""},
+    {"lblWarn", QAccessible::Notification, "Warning", ""},
     {"lblFName", QAccessible::StaticText, "Old name", ""},
     {"Frame1", QAccessible::Grouping, "Multiple Rename", ""},
     {"VSC", QAccessible::ScrollBar, "Digits:", ""},
@@ -214,14 +216,42 @@ TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
     c().File1->setListIndex(1);
     EXPECT_EQ(accessible(window.get(), "lblFName")->text(QAccessible::Name), QStringLiteral("b.txt"));
+}
 
-    showWarning(c().lblWarn, true);
+// Screen readers speak a notification as it shows: the warning shows to them
+// only while it is on, and its look is the label's own.
+TEST_F(AppearanceTest, TheWarningIsToldAsANotificationWhileItIsOn)
+{
+    start({QStringLiteral("report.txt"), QStringLiteral("other.txt")});
+    select(QStringLiteral("report.txt"));
     QAccessibleInterface *warning = accessible(window.get(), "lblWarn");
+    const QString heard = QStringLiteral("WARN! the name is taken");
+    struct Step {
+        const char *what;
+        std::function<void()> keys;
+        QString told;
+    };
+    const Step steps[] = {
+        {"a name still free", [this] {
+             QTest::keyClick(c().txtFName, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(c().txtFName, QStringLiteral("othe"));
+         }, QString()},
+        {"a taken name", [this] { QTest::keyClicks(c().txtFName, QStringLiteral("r")); }, heard},
+        {"Enter, which only beeps", [this] { QTest::keyClick(c().txtFName, Qt::Key_Return); }, heard},
+        {"one more letter, a free name", [this] { QTest::keyClicks(c().txtFName, QStringLiteral("x")); }, QString()},
+        {"taking it back", [this] { QTest::keyClick(c().txtFName, Qt::Key_Backspace); }, heard},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.keys();
+        EXPECT_EQ(warning->text(QAccessible::Description), step.told);
+        EXPECT_EQ(warning->state().invisible, step.told.isEmpty());
+        EXPECT_EQ(c().lblWarn->text(), step.told.isEmpty() ? QString() : QStringLiteral("WARN!"));
+    }
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(c().txtFName->Text(), QStringLiteral("other"));
+    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("Warning"));
-    EXPECT_EQ(warning->text(QAccessible::Description), c().lblWarn->text());
-    EXPECT_FALSE(c().lblWarn->text().isEmpty());
-    showWarning(c().lblWarn, false);
-    EXPECT_EQ(warning->text(QAccessible::Description), QString());
 }
 
 // ---- Dark palette ---------------------------------------------------------------

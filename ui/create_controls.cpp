@@ -161,7 +161,7 @@ void createControls(QWidget *window, Controls &c)
     c.Label2 = place(new QLabel(QStringLiteral("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
     c.Label1 = place(new QLabel(QStringLiteral("New full name"), c.Frame2), "Label1", 3300, 1380, 795, 495);
     c.Label1->setWordWrap(true);
-    c.lblWarn = place(new QLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
+    c.lblWarn = place(new WarningLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
     setBorder(c.lblWarn);
     c.lblWarn->setAlignment(Qt::AlignCenter);
     setColours(c.lblWarn, kYellow, kRed);
