@@ -105,6 +105,20 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
 }
 
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    // Taking the focus by Tab selects the box's text, and Qt tells screen
+    // readers of the selection before it tells them of the focus: Orca then
+    // follows the selection into the box and, in an empty box, finds nothing
+    // to say. An empty box has nothing to select.
+    if (text().isEmpty()) {
+        QFocusEvent quiet(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&quiet);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
