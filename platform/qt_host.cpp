@@ -24,6 +24,13 @@ namespace {
 const QString kTitle = QStringLiteral("ZOL");
 constexpr qint64 kEventCheckIntervalNs = 1'000'000;
 
+// A box shows its text as it is: a name that looks like markup is no markup.
+// Qt gives screen readers the box's label, and they speak it with the box.
+void showAsGiven(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 QtHost::RepaintThrottle::RepaintThrottle()
@@ -65,6 +72,7 @@ QtHost::~QtHost() = default;
 void QtHost::message(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner());
+    showAsGiven(box);
     box.exec();
 }
 
@@ -72,6 +80,7 @@ Host::Answer QtHost::ask(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, kTitle, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
+    showAsGiven(box);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
