@@ -21,6 +21,7 @@ run_packages=(
 test_packages=(
   libgtest-dev                                              # the unit and window tests
   xvfb xauth xdotool x11-utils strace procps imagemagick    # the real-window smoke test and its screenshot
+  orca at-spi2-core dbus-daemon python3-pyatspi            # the screen reader test, on buses of its own
   fonts-dejavu-core fonts-noto-core fonts-liberation2       # the faces the captions are checked at
   desktop-file-utils appstream lintian dpkg-dev             # desktop files and the Debian package
 )
