@@ -199,21 +199,10 @@ in_session() {
 
 if [[ ${1:-} == --in-session ]]; then
   work=$2
+  source "$here/x_server.sh"
   zol_pid=
   orca_pid=
   orca_log=
-  # Orca handles a signal only once its main loop wakes up, if ever.
-  stop_process() {
-    local pid=$1
-    [[ -n $pid ]] || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in {1..20}; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  }
   end_session() {
     stop_process "$zol_pid"
     stop_process "$orca_pid"
@@ -233,12 +222,9 @@ for tool in Xvfb xauth xdotool dbus-run-session; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-screen-reader.XXXXXX")
-xvfb_pid=
+source "$here/x_server.sh"
 cleanup() {
-  if [[ -n $xvfb_pid ]]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -252,23 +238,7 @@ export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 unset WAYLAND_DISPLAY NO_AT_BRIDGE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS \
   QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
-# The X server, on a display number it picks itself, as tests/smoke/smoke.sh starts it.
-export XAUTHORITY=$work/Xauthority
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-deadline=$((SECONDS + start_timeout))
-until [[ -s $work/display ]]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tr '\n' ' ' <"$work/xvfb.log")"
-  ((SECONDS < deadline)) || fail "Xvfb gave no display number within ${start_timeout}s"
-  sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$work/display")
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+start_x_server 1280x1024 "$start_timeout"
 say "X server on $DISPLAY"
 
 cp "$zol_binary" "$work/app/zol"

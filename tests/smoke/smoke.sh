@@ -55,23 +55,9 @@ done
   fail "import is missing (bash tools/install-deps.sh installs ImageMagick)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-smoke.XXXXXX")
-xvfb_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 first_pid=
 second_pid=
-
-stop_process() {
-  local pid=$1
-  [[ -n $pid ]] || return 0
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in {1..20}; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
-  wait "$pid" 2>/dev/null || true
-}
 
 cleanup() {
   stop_process "$second_pid"
@@ -98,28 +84,7 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
   QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
-# The X server, on a display number it picks itself, open only to holders of our cookie.
-# It is never reset: by default a server resets itself whenever its last client leaves
-# (the probe below, the first copy at its end), and a copy started then may not get in.
-# It accepts every cookie in the file whatever display the entry names, so the entry for
-# the real number can be added once the server has told it.
-export XAUTHORITY=$work/Xauthority
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
-xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 "${screen_width}x${screen_height}x24" -dpi 96 \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-deadline=$((SECONDS + start_timeout))
-until [[ -s $work/display ]]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tr '\n' ' ' <"$work/xvfb.log")"
-  ((SECONDS < deadline)) || fail "Xvfb gave no display number within ${start_timeout}s"
-  sleep 0.1
-done
-display=:$(head -n 1 "$work/display")
-xauth -q -f "$XAUTHORITY" add "$display" . "$cookie"
-export DISPLAY=$display
+start_x_server "${screen_width}x${screen_height}" "$start_timeout"
 xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"
 say "X server on $DISPLAY"
 
