@@ -305,17 +305,44 @@ void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::s
 
 } // namespace
 
+// Entries are asked for this many bytes at a time: a large folder is read in
+// a few calls rather than in thousands.
+constexpr std::size_t kEntriesBuffer = 256 * 1024;
+
+// Opened as opendir opens a folder.
 struct FolderEntries::OpenFolder {
-    sys::DirHandle dir;
+    explicit OpenFolder(const QString &folder)
+        : fd(open(sys::systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd < 0)
+            throw Failure::fromErrno(errno);
+    }
+    ~OpenFolder() { ::close(fd); }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    int fd;
 };
 
 FolderEntries::FolderEntries(const QString &folder)
     : m_folder(folder)
-    , m_open(std::make_unique<OpenFolder>(OpenFolder{sys::openFolder(folder)}))
+    , m_open(std::make_unique<OpenFolder>(folder))
 {
-    while (const dirent *entry = sys::nextEntry(m_open->dir.get())) {
-        m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
-        m_types.push_back(entry->d_type);
+    std::vector<char> buffer(kEntriesBuffer);
+    for (;;) {
+        const ssize_t got = getdents64(m_open->fd, buffer.data(), buffer.size());
+        if (got < 0)
+            throw Failure::fromErrno(errno);
+        if (got == 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += entry->d_reclen;
+            if (sys::isDotEntry(entry->d_name))
+                continue;
+            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+            m_types.push_back(entry->d_type);
+        }
     }
 }
 
@@ -324,7 +351,7 @@ FolderEntries::~FolderEntries() = default;
 NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
 {
     NameList names = std::move(entries.m_names);
-    const int dirFd = dirfd(entries.m_open->dir.get());
+    const int dirFd = entries.m_open->fd;
     std::vector<unsigned char> kept(std::size_t(names.size()));
     onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -351,7 +378,7 @@ NameList listFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> listFolders(const FolderEntries &entries)
 {
-    const int dirFd = dirfd(entries.m_open->dir.get());
+    const int dirFd = entries.m_open->fd;
     std::vector<QString> names;
     for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
         const char *name = entries.m_names.bytesAt(i);

@@ -10,14 +10,10 @@
 
 namespace zol::fs::sys {
 
-namespace {
-
 bool isDotEntry(const char *name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
-
-} // namespace
 
 std::optional<QByteArray> trySystemPath(const QString &path)
 {

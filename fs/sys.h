@@ -32,6 +32,8 @@ DirHandle openFolder(const QString &folder);
 // failure, not an end.
 const dirent *nextEntry(DIR *dir);
 
+// "." and "..", which every folder holds and no list shows.
+bool isDotEntry(const char *name);
 bool isHiddenName(const char *name);
 
 // What a folder entry is once symbolic links are followed.
