@@ -68,9 +68,6 @@ FileList::FileList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&m_model);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FileList::Click);
-    m_followTimer.setSingleShot(true);
-    m_followTimer.setInterval(kDisplayIntervalMs);
-    connect(&m_followTimer, &QTimer::timeout, this, &FileList::followSelected);
 }
 
 void FileList::setPath(const QString &folder)
@@ -113,21 +110,20 @@ void FileList::setListIndex(int index)
         selectionModel()->clear();
         return;
     }
-    if (!m_followingDelayed) {
+    if (!isDelaying()) {
         setCurrentIndex(m_model.index(index));
         return;
     }
     // Only the current entry moves now; the highlight and the scrolling
-    // follow it shortly.
+    // follow it when the display catches up.
     selectionModel()->setCurrentIndex(m_model.index(index), QItemSelectionModel::NoUpdate);
-    if (!m_followTimer.isActive())
-        m_followTimer.start();
+    m_display->draw(this, [this] { followSelected(); });
 }
 
 void FileList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    // While following is delayed, the list draws the move when it catches up.
-    if (!m_followingDelayed)
+    // While the display is delayed, the list draws the move when it catches up.
+    if (!isDelaying())
         QListView::currentChanged(current, previous);
 }
 
@@ -145,18 +141,8 @@ void FileList::focusInEvent(QFocusEvent *event)
     viewport()->update();
 }
 
-void FileList::setFollowingDelayed(bool delayed)
-{
-    if (delayed == m_followingDelayed)
-        return;
-    m_followingDelayed = delayed;
-    if (!delayed)
-        followSelected();
-}
-
 void FileList::followSelected()
 {
-    m_followTimer.stop();
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;

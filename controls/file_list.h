@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/display_delay.h"
 #include "controls/folder_lists.h"
 #include "fs/folder.h"
 
 #include <QAbstractListModel>
 #include <QListView>
-#include <QTimer>
 
 #include <vector>
 
@@ -64,12 +64,10 @@ public:
     // that folders just read instead of reading the folder a second time.
     void shareReadingOf(DirList *folders) { m_folders = folders; }
 
-    // While code walks the list entry by entry (a batch), highlighting and
-    // scrolling to every entry would cost more than the work done for it:
-    // the list then catches up with the selected entry at most every
-    // kDisplayIntervalMs, and at once when the walk ends. The index and Click
-    // are never delayed.
-    void setFollowingDelayed(bool delayed);
+    // The list highlights and scrolls to the selected entry through display,
+    // which may delay it (see DisplayDelay); the index and Click are never
+    // delayed.
+    void setDisplayDelay(DisplayDelay *display) { m_display = display; }
 
 Q_SIGNALS:
     void Click();
@@ -87,8 +85,9 @@ private:
     fs::ListedAttributes m_listed;
     bool m_justRead = false; // by setPath(), with nothing run since
     DirList *m_folders = nullptr;
-    bool m_followingDelayed = false;
-    QTimer m_followTimer;
+    bool isDelaying() const { return m_display && m_display->isDelaying(); }
+
+    DisplayDelay *m_display = nullptr;
 };
 
 } // namespace zol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/display_delay.h"
 #include "controls/file_list.h"
 #include "controls/folder_lists.h"
 #include "controls/text_boxes.h"
@@ -50,6 +51,7 @@ struct Controls {
     DirList *Dir1 = nullptr;
     QLabel *lblFCount = nullptr;
     QLabel *Label5 = nullptr;
+    DisplayDelay *display = nullptr; // how the controls draw what changes
 };
 
 } // namespace zol

@@ -133,21 +133,10 @@ MemoBox::MemoBox(QWidget *parent)
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int) { m_editedFrom = std::min(m_editedFrom, qsizetype(position)); });
     connect(this, &QPlainTextEdit::textChanged, this, &MemoBox::onTextChanged);
-    m_showTimer.setSingleShot(true);
-    m_showTimer.setInterval(kDisplayIntervalMs);
-    connect(&m_showTimer, &QTimer::timeout, this, &MemoBox::showText);
-}
-
-void MemoBox::setShowingDelayed(bool delayed)
-{
-    m_showingDelayed = delayed;
-    if (!delayed)
-        showText();
 }
 
 void MemoBox::showText()
 {
-    m_showTimer.stop();
     if (m_shown)
         return;
     putIntoBox();
@@ -172,14 +161,11 @@ void MemoBox::setText(const QString &text)
     // reports a no-break space, U+2028 or U+FDD0 of a name as something
     // else. The text is kept exactly as given; the box only shows it.
     m_text = text;
-    if (m_showingDelayed) {
-        m_shown = false;
-        if (!m_showTimer.isActive())
-            m_showTimer.start();
-    } else {
-        m_showTimer.stop();
-        putIntoBox();
-    }
+    m_shown = false;
+    if (m_display)
+        m_display->draw(this, [this] { showText(); });
+    else
+        showText();
     Q_EMIT Change();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/display_delay.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -50,11 +52,9 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString &text);
 
-    // While a long run of changes goes on (a batch sets the boxes for every
-    // file), laying out each text would cost more than the work itself: the
-    // box then shows its latest text at most every kDisplayIntervalMs, and at
-    // once when the run ends. Text() and Change are never delayed.
-    void setShowingDelayed(bool delayed);
+    // The box draws its text through display, which may delay it (see
+    // DisplayDelay); Text() and Change are never delayed.
+    void setDisplayDelay(DisplayDelay *display) { m_display = display; }
 
 Q_SIGNALS:
     void Change();
@@ -77,9 +77,8 @@ private:
     QString m_boxText;           // the box's document as last seen
     qsizetype m_editedFrom = 0;  // where the document was first changed since
     bool m_putting = false;      // the box is being given m_text
-    bool m_showingDelayed = false;
+    DisplayDelay *m_display = nullptr;
     bool m_shown = true; // the box shows m_text
-    QTimer m_showTimer;
 };
 
 } // namespace zol

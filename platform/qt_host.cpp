@@ -33,39 +33,6 @@ void showAsGiven(QMessageBox &box)
 
 } // namespace
 
-QtHost::RepaintThrottle::RepaintThrottle()
-{
-    m_release.setSingleShot(true);
-    m_release.setTimerType(Qt::PreciseTimer);
-    connect(&m_release, &QTimer::timeout, this, &RepaintThrottle::releaseHeld);
-}
-
-bool QtHost::RepaintThrottle::eventFilter(QObject *receiver, QEvent *event)
-{
-    if (event->type() != QEvent::UpdateRequest)
-        return false;
-    const bool tooSoon = m_sinceRepaint.isValid() && !m_sinceRepaint.hasExpired(kDisplayIntervalMs);
-    if (!inBatchStep || !tooSoon) {
-        m_sinceRepaint.start();
-        return false;
-    }
-    if (std::find(m_held.begin(), m_held.end(), receiver) == m_held.end())
-        m_held.emplace_back(receiver);
-    if (!m_release.isActive())
-        m_release.start(std::max<qint64>(1, kDisplayIntervalMs - m_sinceRepaint.elapsed()));
-    return true;
-}
-
-void QtHost::RepaintThrottle::releaseHeld()
-{
-    m_sinceRepaint.invalidate();
-    for (const QPointer<QObject> &receiver : m_held) {
-        if (receiver)
-            QCoreApplication::postEvent(receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
-    m_held.clear();
-}
-
 QtHost::QtHost() = default;
 QtHost::~QtHost() = default;
 
@@ -105,13 +72,7 @@ void QtHost::runPendingEvents()
     // still answers a click sooner than the eye can tell.
     if (m_sinceEvents.isValid() && m_sinceEvents.nsecsElapsed() < kEventCheckIntervalNs)
         return;
-    if (!m_repaintThrottle) {
-        m_repaintThrottle = std::make_unique<RepaintThrottle>();
-        QCoreApplication::instance()->installEventFilter(m_repaintThrottle.get());
-    }
-    m_repaintThrottle->inBatchStep = true;
     QCoreApplication::processEvents();
-    m_repaintThrottle->inBatchStep = false;
     m_sinceEvents.start();
 }
 

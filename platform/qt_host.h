@@ -4,12 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
 
 #include <memory>
-#include <vector>
 
 namespace zol {
 
@@ -38,29 +34,7 @@ public:
     bool programEnded() const override { return false; }
 
 private:
-    // Keeps a long batch from repainting the window after every file: while
-    // the batch lets events run, a repaint request that comes sooner than
-    // kDisplayIntervalMs after the last repaint is held back and handed to
-    // the window again once the interval is over, so none is ever lost and
-    // every other event (clicks, keys, timers) is still handled at once.
-    class RepaintThrottle : public QObject {
-    public:
-        RepaintThrottle();
-        bool inBatchStep = false;
-
-    protected:
-        bool eventFilter(QObject *receiver, QEvent *event) override;
-
-    private:
-        void releaseHeld();
-
-        QElapsedTimer m_sinceRepaint;
-        std::vector<QPointer<QObject>> m_held;
-        QTimer m_release;
-    };
-
     std::unique_ptr<QLockFile> m_instanceLock;
-    std::unique_ptr<RepaintThrottle> m_repaintThrottle;
     QElapsedTimer m_sinceEvents; // since pending events last ran
 };
 

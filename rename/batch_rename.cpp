@@ -210,12 +210,12 @@ BatchRename::BatchLock::BatchLock(BatchRename &batch)
 {
     batch.m_running = true;
     batch.setCommandsAvailable(false);
-    batch.setShowingDelayed(true);
+    batch.c.display->setDelaying(true);
 }
 
 BatchRename::BatchLock::~BatchLock()
 {
-    batch.setShowingDelayed(false);
+    batch.c.display->setDelaying(false);
     batch.setCommandsAvailable(true);
     batch.m_running = false;
     if (focus)
@@ -232,15 +232,6 @@ void BatchRename::setCommandsAvailable(bool available)
         command->setEnabled(available);
     c.cmdStop->setVisible(!available);
     c.cmdStop->raise();
-}
-
-void BatchRename::setShowingDelayed(bool delayed)
-{
-    // Every step selects an entry and fills these boxes; the window follows
-    // them a few times a second rather than drawing every file.
-    c.File1->setFollowingDelayed(delayed);
-    for (MemoBox *box : {c.txtFName, c.txtLongFName, c.txtText})
-        box->setShowingDelayed(delayed);
 }
 
 } // namespace zol

@@ -73,7 +73,6 @@ private:
     // lowered, written down first. False once a failure has been shown.
     bool renameSelected(const fs::RenamingFolder &folder, const QString &name, RenameJournal &journal);
     void setCommandsAvailable(bool available);
-    void setShowingDelayed(bool delayed);
 
     bool m_running = false;
     ExistenceProbeFn m_probe;

@@ -33,7 +33,7 @@ void FileSelection::File1_Click()
 {
     const QString selected = c.File1->FileName();
     s.CurExt = ExtName(selected);
-    c.lblFName->setText(selected);
+    showOldName(c, s, selected);
     c.txtFName->setText(selected);
     s.CurFile = s.CurFolder + selected;
     c.txtLongFName->setText(s.CurFile);

@@ -42,7 +42,7 @@ void SingleRename::txtFName_Change()
     const bool keepsExtension = !c.chkExt->isChecked() || ExtName(typed).toLower() == s.CurExt.toLower();
     s.NewName = keepsExtension ? typed : typed + QLatin1Char('.') + s.CurExt;
     c.txtLongFName->setText(s.CurFolder + s.NewName);
-    if (typed == c.lblFName->text())
+    if (typed == s.OldName)
         return;
     if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty())
         showWarning(c.lblWarn, true);
@@ -58,7 +58,7 @@ void SingleRename::cmdRename_Click()
 {
     // A name on disk may begin or end with blanks; only what the user typed
     // is trimmed, so a name left as it stands is never changed.
-    if (c.txtFName->Text() != c.lblFName->text())
+    if (c.txtFName->Text() != s.OldName)
         c.txtFName->setText(trimBlanks(c.txtFName->Text()));
     const int savedIndex = c.File1->ListIndex();
     if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty()) {
@@ -72,7 +72,7 @@ void SingleRename::cmdRename_Click()
     const int last = c.File1->ListCount() - 1;
     c.File1->setListIndex(std::min(savedIndex, last));
     c.txtFName->setText(QString());
-    c.lblFName->setText(QString());
+    showOldName(c, s, QString());
     c.txtLongFName->setText(QString());
     c.File1->viewport()->update();
     selection.File1_Click();
@@ -80,7 +80,7 @@ void SingleRename::cmdRename_Click()
 
 void SingleRename::renameSelected()
 {
-    const QString oldName = c.lblFName->text();
+    const QString oldName = s.OldName;
     if (oldName.isEmpty() || oldName == c.txtFName->Text())
         return;
     // The full-name box shows CurFolder + NewName; the path is taken from the

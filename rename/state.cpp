@@ -8,6 +8,12 @@ void RefreshFiles(const Controls &c)
     c.lblFCount->setText(QString::number(c.File1->ListCount()));
 }
 
+void showOldName(const Controls &c, State &s, const QString &name)
+{
+    s.OldName = name;
+    c.display->draw(c.lblFName, [&c, &s] { c.lblFName->setText(s.OldName); });
+}
+
 void showWarning(QLabel *lblWarn, bool warn)
 {
     const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);

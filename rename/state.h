@@ -12,12 +12,16 @@ struct State {
     QString CurFile;    // CurFolder + the selected name
     QString CurExt;     // the selected name's extension
     QString NewName;    // the single rename's target name
+    QString OldName;    // the name the single rename starts from, which lblFName shows
     QString LastDrive;  // the last drive that opened without error
     bool StopFlag = false;
 };
 
 // Re-reads the file list and shows its count.
 void RefreshFiles(const Controls &c);
+
+// Sets OldName and the label that shows it.
+void showOldName(const Controls &c, State &s, const QString &name);
 
 // The warning label's two looks.
 void showWarning(QLabel *lblWarn, bool warn);

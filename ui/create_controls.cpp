@@ -209,6 +209,11 @@ void createControls(QWidget *window, Controls &c)
     setBoldSans(c.lblFCount, 8.25);
     c.Label5 = place(new QLabel(QStringLiteral("Files:"), window), "Label5", 2100, 120, 420, 300);
 
+    c.display = new DisplayDelay(window);
+    c.File1->setDisplayDelay(c.display);
+    for (MemoBox *box : {c.txtFName, c.txtLongFName, c.txtText})
+        box->setDisplayDelay(c.display);
+
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!captionOf(control).isEmpty())
             shrinkFontToFitCaption(control);

@@ -67,7 +67,7 @@ void frmZOL::openFolder(const QString &folder)
 
 void frmZOL::Dir1_Change()
 {
-    showingFailure([&] { c.lblFName->setText(QString()); });
+    showingFailure([&] { showOldName(c, s, QString()); });
     showingFailure([&] { c.txtFName->setText(QString()); });
     showingFailure([&] { c.txtLongFName->setText(QString()); });
     showingFailure([&] { s.CurFolder = asFolder(c.Dir1->Path()); });
