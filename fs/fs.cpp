@@ -437,7 +437,15 @@ void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatc
 RenamingFolder::RenamingFolder(const QString &folder)
     : m_path(folder)
     , m_bytes(systemPath(folder))
+    , m_fd(open(m_bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
 {
+    if (m_fd < 0)
+        throw Failure::fromErrno(errno);
+}
+
+RenamingFolder::~RenamingFolder()
+{
+    ::close(m_fd);
 }
 
 const QString &RenamingFolder::volumeType() const
@@ -449,24 +457,21 @@ const QString &RenamingFolder::volumeType() const
 
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
 {
-    // Full paths, not names relative to the folder held open: a folder
-    // moved away during a batch ends it rather than having its files
-    // renamed wherever it went.
-    const QByteArray from = folder.m_bytes + old;
-    const QByteArray to = folder.m_bytes + systemName(name);
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    const QByteArray to = systemName(name);
+    if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int error = errno;
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
+    // The other ways name both files by their full paths.
     if (error == EINVAL
-        && renameWithoutFlag(from, to, folder.m_path + decodeName(QByteArray(old)), folder.m_path + name,
-                             folder.volumeType(), watch))
+        && renameWithoutFlag(folder.m_bytes + old, folder.m_bytes + to, folder.m_path + decodeName(QByteArray(old)),
+                             folder.m_path + name, folder.volumeType(), watch))
         return true;
     // Refused, the name being taken: the probe's rule says whether by a file
     // that the next numbered name makes room for, or by an entry that ends
     // the batch.
-    if (isCountedAt(AT_FDCWD, to.constData()))
+    if (isCountedAt(folder.m_fd, to.constData()))
         return false;
     throw Failure::fromErrno(EEXIST);
 }

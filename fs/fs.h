@@ -41,11 +41,16 @@ public:
 // process killed right then leaves that empty file and every file whole.
 void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatch *watch = nullptr);
 
-// The folder a batch renames files in, its system form made once for all.
+// The folder a batch renames files in, held open: its files are named
+// relative to it, so that they are the files of the folder the user chose
+// even when another program moves it, or puts another in its place.
 class RenamingFolder {
 public:
-    // folder ends in "/"; throws zol::Failure for a path the system cannot have.
+    // folder ends in "/"; throws zol::Failure when it cannot be opened.
     explicit RenamingFolder(const QString &folder);
+    ~RenamingFolder();
+    RenamingFolder(const RenamingFolder &) = delete;
+    RenamingFolder &operator=(const RenamingFolder &) = delete;
 
 private:
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
@@ -57,6 +62,7 @@ private:
 
     QString m_path;
     QByteArray m_bytes;
+    int m_fd = -1;
     mutable std::optional<QString> m_volumeType;
 };
 

@@ -187,23 +187,43 @@ TEST_P(VanishingFile, ABatchEndsAtAFileRemovedByAnotherProgram)
 INSTANTIATE_TEST_SUITE_P(Preview, VanishingFile, testing::Bool(),
     [](const testing::TestParamInfo<bool> &info) { return info.param ? "On" : "Off"; });
 
-TEST_F(SafetyTest, AFolderMovedAwayDuringABatchEndsItWithoutLosingAFile)
+// Another program moves the open folder away during a batch, and may put
+// another folder in its place: the batch goes on with the files of the folder
+// the user chose, wherever it went, and never touches the other folder's.
+TEST_F(SafetyTest, AFolderMovedAwayDuringABatchHasOnlyItsOwnFilesRenamed)
 {
-    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("open")));
-    for (const char *name : {"a", "b", "c"})
-        writeRaw(raw() + "/open/" + name, name);
-    host.folder = folder + QStringLiteral("open");
-    start();
-    host.onPendingEvents = [&] {
-        if (host.pendingEventRuns == 1) {
-            ASSERT_EQ(renameat2(AT_FDCWD, (raw() + "/open").constData(), AT_FDCWD,
-                                (raw() + "/moved").constData(), RENAME_NOREPLACE), 0);
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "moved away");
+        const QByteArray open = raw() + "/open" + (replaced ? "2" : "1");
+        const QByteArray moved = open + "-moved";
+        ASSERT_EQ(mkdir(open.constData(), 0755), 0);
+        for (const char *name : {"a", "b", "c"})
+            writeRaw(open + "/" + name, name);
+        host.folder = QFile::decodeName(open);
+        host.messages.clear();
+        start();
+        host.onPendingEvents = [&] {
+            if (host.pendingEventRuns != 1)
+                return;
+            ASSERT_EQ(renameat2(AT_FDCWD, open.constData(), AT_FDCWD, moved.constData(), RENAME_NOREPLACE), 0);
+            if (replaced) {
+                ASSERT_EQ(mkdir(open.constData(), 0755), 0);
+                writeRaw(open + "/b", "another b");
+            }
+        };
+        go(c().optAdd, QStringLiteral("x"));
+        EXPECT_EQ(rawContents(moved), (Contents{{"xa", "a"}, {"xb", "b"}, {"xc", "c"}}));
+        if (replaced) {
+            EXPECT_EQ(host.messages, QStringList());
+            EXPECT_EQ(rawContents(open), (Contents{{"b", "another b"}}));
+        } else {
+            // The list is read again from where the folder was.
+            EXPECT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(open))) << "nothing was made in its place";
         }
-    };
-    go(c().optAdd, QStringLiteral("x"));
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
-    EXPECT_EQ(rawEntries(raw()), std::vector<QByteArray>{"moved"}) << "nothing was made in its place";
-    EXPECT_EQ(rawContents(raw() + "/moved"), (Contents{{"xa", "a"}, {"b", "b"}, {"c", "c"}}));
+        host.onPendingEvents = nullptr;
+        host.pendingEventRuns = 0;
+    }
 }
 
 TEST_F(SafetyTest, EveryCommandInARemovedFolderFailsWithAMessage)
