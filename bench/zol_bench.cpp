@@ -392,7 +392,7 @@ double zolOpenMs(const BigFolder &folder)
     const QString expected = QString::number(folder.count());
     QElapsedTimer timer;
     timer.start();
-    w.c().Dir1->setPath(folder.big());
+    Q_EMIT w.c().Dir1->OpenRequested(folder.big());
     while (w.c().lblFCount->text() != expected && timer.elapsed() < 60000)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents(); // the list paints its first rows
@@ -546,7 +546,7 @@ Sample coldOpenRound(int files)
         const QString expected = QString::number(files);
         QElapsedTimer timer;
         timer.start();
-        w.c().Dir1->setPath(big);
+        Q_EMIT w.c().Dir1->OpenRequested(big);
         while (w.c().lblFCount->text() != expected && timer.elapsed() < 120000)
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();

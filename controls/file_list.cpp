@@ -70,24 +70,14 @@ FileList::FileList(QWidget *parent)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FileList::Click);
 }
 
-void FileList::setPath(const QString &folder)
+void FileList::setPath(const QString &folder, fs::FolderEntries &&entries)
 {
-    std::shared_ptr<fs::FolderEntries> entries = m_folders ? m_folders->takeReading(folder) : nullptr;
-    if (!entries)
-        entries = std::make_shared<fs::FolderEntries>(folder);
-    fillFrom(std::move(*entries));
+    fillFrom(std::move(entries));
     m_path = folder;
-    // Opening a folder is followed at once by a re-read of the list; that
-    // one takes these entries rather than reading a large folder twice in a
-    // row. Once events have run, a re-read reads again.
-    m_justRead = true;
-    QMetaObject::invokeMethod(this, [this] { m_justRead = false; }, Qt::QueuedConnection);
 }
 
 void FileList::Refresh()
 {
-    if (std::exchange(m_justRead, false))
-        return;
     fillFrom(fs::FolderEntries(m_path));
 }
 
@@ -166,7 +156,6 @@ const char *FileList::FileNameBytes() const
 void FileList::setListed(fs::ListedAttributes listed)
 {
     m_listed = listed;
-    m_justRead = false;
     Refresh();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/display_delay.h"
-#include "controls/folder_lists.h"
 #include "fs/folder.h"
 
 #include <QAbstractListModel>
@@ -44,8 +43,10 @@ public:
     explicit FileList(QWidget *parent = nullptr);
 
     QString Path() const { return m_path; }
-    // Reads folder (ending in "/"); on failure nothing changes.
-    void setPath(const QString &folder);
+    // Points the list at folder (ending in "/") and lists its files from
+    // entries, read a moment ago.
+    void setPath(const QString &folder, fs::FolderEntries &&entries);
+    // Reads the folder again; on failure nothing changes.
     void Refresh();
 
     int ListCount() const { return m_model.rowCount(); }
@@ -58,11 +59,6 @@ public:
     const char *FileNameBytes() const;
 
     void setListed(fs::ListedAttributes listed);
-
-    // Opening a folder in folders raises its Change, and the handler points
-    // this list at the same folder at once: this list then takes the entries
-    // that folders just read instead of reading the folder a second time.
-    void shareReadingOf(DirList *folders) { m_folders = folders; }
 
     // The list highlights and scrolls to the selected entry through display,
     // which may delay it (see DisplayDelay); the index and Click are never
@@ -83,8 +79,6 @@ private:
     FileNamesModel m_model;
     QString m_path;
     fs::ListedAttributes m_listed;
-    bool m_justRead = false; // by setPath(), with nothing run since
-    DirList *m_folders = nullptr;
     bool isDelaying() const { return m_display && m_display->isDelaying(); }
 
     DisplayDelay *m_display = nullptr;

@@ -52,31 +52,16 @@ DirList::DirList(QWidget *parent)
             [this](QListWidgetItem *item) { openRow(row(item)); });
 }
 
-void DirList::setPath(const QString &folder)
+void DirList::setPath(const QString &folder, const std::vector<QString> &subfolders)
 {
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    auto entries = std::make_shared<fs::FolderEntries>(path);
-    fill(path, fs::listFolders(*entries));
-    m_lastEntries = std::move(entries);
-    QMetaObject::invokeMethod(this, [this] { m_lastEntries.reset(); }, Qt::QueuedConnection);
+    fill(path, subfolders);
     if (path == m_path)
         return;
     m_path = path;
     Q_EMIT Change();
-}
-
-std::shared_ptr<fs::FolderEntries> DirList::takeReading(const QString &folder)
-{
-    if (!m_lastEntries || asFolder(m_lastEntries->folder()) != asFolder(folder))
-        return nullptr;
-    return std::exchange(m_lastEntries, nullptr);
-}
-
-void DirList::Refresh()
-{
-    fill(m_path, fs::listFolders(m_path));
 }
 
 void DirList::fill(const QString &path, const std::vector<QString> &subfolders)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "fs/folder.h"
-
 #include <QComboBox>
 #include <QListWidget>
 
-#include <memory>
+#include <vector>
 
 namespace zol {
 
 // The folder list: the open folder's path from the root down, then its
 // subfolders. Opening an entry (double click, Enter) asks for that folder
-// through OpenRequested; setPath() opens it and raises Change.
+// through OpenRequested; setPath() shows it and raises Change.
 class DirList : public QListWidget {
     Q_OBJECT
 public:
@@ -19,14 +17,9 @@ public:
 
     // The open folder: "/" for the root, no trailing "/" otherwise.
     QString Path() const { return m_path; }
-    // Opens folder; throws zol::Failure, changing nothing, when it cannot be read.
-    void setPath(const QString &folder);
-    // Reads the open folder's subfolders again.
-    void Refresh();
-
-    // The entries that opening folder read, once, until events run: the
-    // file list pointed at the folder just opened lists it from there.
-    std::shared_ptr<fs::FolderEntries> takeReading(const QString &folder);
+    // Shows folder with its subfolders as just read, raising Change when
+    // the path changes.
+    void setPath(const QString &folder, const std::vector<QString> &subfolders);
 
 Q_SIGNALS:
     void Change();
@@ -42,7 +35,6 @@ private:
 
     QString m_path;
     int m_depth = 0; // rows that show the path, root included
-    std::shared_ptr<fs::FolderEntries> m_lastEntries;
 };
 
 // The drive list: the mounted volumes, named by their mount points, read from

@@ -5,6 +5,11 @@ namespace zol {
 void RefreshFiles(const Controls &c)
 {
     c.File1->Refresh();
+    showFileCount(c);
+}
+
+void showFileCount(const Controls &c)
+{
     c.lblFCount->setText(QString::number(c.File1->ListCount()));
 }
 

@@ -19,6 +19,8 @@ struct State {
 
 // Re-reads the file list and shows its count.
 void RefreshFiles(const Controls &c);
+// Shows the file list's count.
+void showFileCount(const Controls &c);
 
 // Sets OldName and the label that shows it.
 void showOldName(const Controls &c, State &s, const QString &name);

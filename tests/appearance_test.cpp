@@ -355,7 +355,7 @@ TEST_F(AppearanceTest, TheListsDrawMarksAndTheHandlersGetTheNames)
 
     const QString folderName = QStringLiteral("rtl\u202Ebus");
     ASSERT_TRUE(QDir(temp.path()).mkdir(folderName));
-    c().Dir1->Refresh();
+    Q_EMIT c().Dir1->OpenRequested(c().Dir1->Path());
     const auto matches = c().Dir1->findItems(QStringLiteral("rtl<U+202E>bus"), Qt::MatchEndsWith);
     ASSERT_EQ(matches.size(), 1);
     Q_EMIT c().Dir1->itemActivated(matches.first());

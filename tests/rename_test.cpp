@@ -156,7 +156,7 @@ TEST_F(BatchTest, GuardedFoldersAreRefusedButNotTheirSubfolders)
         SCOPED_TRACE(t.folder);
         host.messages.clear();
         host.questions.clear();
-        c().Dir1->setPath(folder + QString::fromUtf8(t.folder));
+        Q_EMIT c().Dir1->OpenRequested(folder + QString::fromUtf8(t.folder));
         const QStringList before = entriesOf(s().CurFolder);
         go(c().optAdd, QStringLiteral("p"));
         if (t.refusal) {
@@ -575,7 +575,7 @@ TEST_F(SingleRenameTest, NothingIsRenamedWhileNothingIsSelected)
     writeFile(folder + QStringLiteral("sub/inner.txt"));
     start({QStringLiteral("a.txt")});
     select(QStringLiteral("a.txt"));
-    c().Dir1->setPath(folder + QStringLiteral("sub"));
+    Q_EMIT c().Dir1->OpenRequested(folder + QStringLiteral("sub"));
     c().txtFName->setText(QStringLiteral("renamed"));
     c().chkConfirm->setChecked(false);
     c().cmdRename->click();

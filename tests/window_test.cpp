@@ -340,7 +340,7 @@ TEST_F(WindowTest, OpeningAFolderMovesTheWorkingFolderAndClearsTheFields)
     ASSERT_EQ(c().lblFName->text(), QStringLiteral("outer.txt"));
     const QString selected = s().CurFile;
 
-    c().Dir1->setPath(folder + QStringLiteral("sub"));
+    Q_EMIT c().Dir1->OpenRequested(folder + QStringLiteral("sub"));
     EXPECT_EQ(s().CurFolder, folder + QStringLiteral("sub/"));
     EXPECT_EQ(c().File1->Path(), s().CurFolder);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("inner.txt")});
@@ -350,7 +350,7 @@ TEST_F(WindowTest, OpeningAFolderMovesTheWorkingFolderAndClearsTheFields)
     EXPECT_EQ(c().txtLongFName->Text(), QString());
     EXPECT_EQ(s().CurFile, selected) << "a folder change leaves the selection's path";
 
-    c().Dir1->setPath(QStringLiteral("/"));
+    Q_EMIT c().Dir1->OpenRequested(QStringLiteral("/"));
     EXPECT_EQ(s().CurFolder, QStringLiteral("/"));
 }
 

@@ -59,7 +59,6 @@ void frmZOL::wireEvents()
     connect(c.Dir1, &DirList::OpenRequested, this,
             [this](const QString &folder) { showingFailure([&] { openFolder(folder); }); });
 
-    c.File1->shareReadingOf(c.Dir1);
     on(c.File1, &FileList::Click, &selection, &FileSelection::File1_Click);
     on(c.cmdDelete, &QPushButton::clicked, &selection, &FileSelection::cmdDelete_Click);
     on(c.txtFName, &MemoBox::Change, &singleRename, &SingleRename::txtFName_Change);
@@ -93,7 +92,7 @@ void frmZOL::Form_Load()
     layoutLists();
     TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel;
     showWarning(c.lblWarn, false);
-    c.lblFCount->setText(QString::number(c.File1->ListCount()));
+    showFileCount(c);
     placeAtTopCentre();
     c.Drive1->setFocus();
     show();

@@ -53,7 +53,13 @@ private:
     void Dir1_Change();
     void chkSys_Click();
     void cmdRefresh_Click();
+    // Opens folder in both lists from one reading of it: the folder list
+    // shows its subfolders, and its change points the file list there, which
+    // lists the files from the same reading. Throws zol::Failure, changing
+    // nothing, when the folder cannot be read.
     void openFolder(const QString &folder);
+    // The file list pointed at the working folder.
+    void listWorkingFolder();
     void openStartFolder();
     void restoreLastDrive();
 
@@ -80,6 +86,7 @@ private:
     std::function<QString()> m_startFolder;
     bool m_restoringDrive = false;
     bool m_restoreFailed = false; // the last good drive failed while going back to it
+    fs::FolderEntries *m_opening = nullptr; // the reading openFolder() hands to the file list
 
     Host &host;
     Controls c;

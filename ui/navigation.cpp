@@ -4,13 +4,18 @@
 #include "names/failure.h"
 #include "names/names.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace zol {
 
 void frmZOL::Drive1_Change()
 {
     try {
-        c.Dir1->setPath(c.Drive1->Drive());
-        c.Dir1->Refresh();
+        // The folder list's re-read is the reading that opening the drive
+        // has just made.
+        openFolder(c.Drive1->Drive());
         s.LastDrive = c.Drive1->Drive();
     } catch (const Failure &failure) {
         // The drive being restored failed as well: the user has been told
@@ -36,8 +41,7 @@ void frmZOL::restoreLastDrive()
     m_restoringDrive = false;
     if (m_restoreFailed)
         return;
-    c.Dir1->setPath(c.Drive1->Drive());
-    c.Dir1->Refresh();
+    openFolder(c.Drive1->Drive());
 }
 
 void frmZOL::openStartFolder()
@@ -51,7 +55,7 @@ void frmZOL::openStartFolder()
         c.Drive1->setDrive(c.Drive1->driveOf(folder));
     }
     try {
-        c.Dir1->setPath(folder);
+        openFolder(folder);
     } catch (const Failure &) {
         // Nothing is open, and the working folder names what the file list
         // shows: nothing either.
@@ -62,7 +66,20 @@ void frmZOL::openStartFolder()
 
 void frmZOL::openFolder(const QString &folder)
 {
-    c.Dir1->setPath(folder);
+    fs::FolderEntries entries(folder);
+    const std::vector<QString> subfolders = fs::listFolders(entries);
+    m_opening = &entries;
+    const auto handedOver = qScopeGuard([this] { m_opening = nullptr; });
+    c.Dir1->setPath(folder, subfolders);
+}
+
+void frmZOL::listWorkingFolder()
+{
+    fs::FolderEntries *opening = std::exchange(m_opening, nullptr);
+    if (opening)
+        c.File1->setPath(s.CurFolder, std::move(*opening));
+    else
+        c.File1->setPath(s.CurFolder, fs::FolderEntries(s.CurFolder));
 }
 
 void frmZOL::Dir1_Change()
@@ -73,7 +90,7 @@ void frmZOL::Dir1_Change()
     showingFailure([&] { s.CurFolder = asFolder(c.Dir1->Path()); });
     showingFailure([&] {
         try {
-            c.File1->setPath(s.CurFolder);
+            listWorkingFolder();
         } catch (const Failure &) {
             // The file list still shows the folder it had; the working folder
             // must go on naming that one.
@@ -82,14 +99,16 @@ void frmZOL::Dir1_Change()
             throw;
         }
     });
-    showingFailure([&] { RefreshFiles(c); });
+    // The list has just been read, from the reading that opened the
+    // folder: showing its count is all that is left of re-reading it.
+    showingFailure([&] { showFileCount(c); });
 }
 
 void frmZOL::chkSys_Click()
 {
     const bool on = c.chkSys->isChecked();
     c.File1->setListed({on, on, on});
-    c.lblFCount->setText(QString::number(c.File1->ListCount()));
+    showFileCount(c);
 }
 
 void frmZOL::cmdRefresh_Click()
