@@ -173,7 +173,7 @@ TEST_F(UndoTest, UndoInAFolderTakesBackTheLastEntryMadeThere)
     writeRaw(nativeOf(other.path()) + "/b", "b");
     startWith({"a"});
     go("add", "x");
-    c().Dir1->setPath(other.path());
+    Q_EMIT c().Dir1->OpenRequested(other.path());
     go("add", "y");
     ASSERT_EQ(rawContents(nativeOf(other.path())), (Contents{{"yb", "b"}}));
 
