@@ -1,5 +1,6 @@
 #include "controls/file_list.h"
 
+#include "controls/accessible_list.h"
 #include "platform/host.h"
 
 #include <QItemSelectionModel>
@@ -61,6 +62,7 @@ QVariant FileNamesModel::data(const QModelIndex &index, int role) const
 FileList::FileList(QWidget *parent)
     : QListView(parent)
 {
+    tellEntriesFocusedOnlyWithTheList(staticMetaObject);
     // Every row has the same height, which keeps a folder of 100,000 files
     // as quick to show as to read.
     setUniformItemSizes(true);

@@ -1,5 +1,6 @@
 #include "controls/folder_lists.h"
 
+#include "controls/accessible_list.h"
 #include "controls/file_list.h"
 #include "fs/folder.h"
 #include "fs/volumes.h"
@@ -48,6 +49,7 @@ QAccessibleInterface *accessibleDriveList(const QString &className, QObject *obj
 DirList::DirList(QWidget *parent)
     : QListWidget(parent)
 {
+    tellEntriesFocusedOnlyWithTheList(staticMetaObject);
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openRow(row(item)); });
 }

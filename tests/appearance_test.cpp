@@ -218,6 +218,49 @@ TEST_F(AppearanceTest, LabelsThatShowAValueKeepItBesideTheirName)
     EXPECT_EQ(accessible(window.get(), "lblFName")->text(QAccessible::Name), QStringLiteral("b.txt"));
 }
 
+// Only the control that has the focus reports it, down to the entries of the
+// lists: the chosen file and the open folder keep their place, not the focus.
+TEST_F(AppearanceTest, OnlyTheFocusedControlReportsTheFocus)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    window->show();
+    select(QStringLiteral("b.txt"));
+    const auto focusedEntries = [this] {
+        QStringList focused;
+        for (const char *list : {"File1", "Dir1"}) {
+            QAccessibleInterface *entries = accessible(window.get(), list);
+            for (int i = 0; i < entries->childCount(); ++i) {
+                if (entries->child(i)->state().focused)
+                    focused << QLatin1String(list) + QLatin1Char(':') + entries->child(i)->text(QAccessible::Name);
+            }
+        }
+        return focused;
+    };
+    struct Focus {
+        QWidget *control;
+        QStringList entries;
+    };
+    const Focus cases[] = {
+        {c().txtChange, {}},
+        {c().File1, {QStringLiteral("File1:b.txt")}},
+        {c().Dir1, {QStringLiteral("Dir1:") + c().Dir1->currentItem()->text()}},
+        {c().cmdRefresh, {}},
+    };
+    for (const Focus &focus : cases) {
+        SCOPED_TRACE(focus.control->objectName().toStdString());
+        focus.control->setFocus();
+        ASSERT_TRUE(focus.control->hasFocus());
+        EXPECT_EQ(focusedEntries(), focus.entries);
+        for (const AccessibleRow &row : kAccessible) {
+            const bool focused = accessible(window.get(), row.control)->state().focused;
+            EXPECT_EQ(focused, QLatin1String(row.control) == focus.control->objectName()) << row.control;
+        }
+    }
+    EXPECT_EQ(accessible(window.get(), "File1")->childCount(), 2);
+    EXPECT_EQ(accessible(window.get(), "File1")->child(1)->role(), QAccessible::ListItem);
+    EXPECT_TRUE(accessible(window.get(), "File1")->child(1)->state().selected);
+}
+
 // Screen readers speak a notification as it shows: the warning shows to them
 // only while it is on, and its look is the label's own.
 TEST_F(AppearanceTest, TheWarningIsToldAsANotificationWhileItIsOn)
