@@ -289,11 +289,10 @@ TEST_F(AppearanceTest, TheWarningIsToldAsANotificationWhileItIsOn)
         step.keys();
         EXPECT_EQ(warning->text(QAccessible::Description), step.told);
         EXPECT_EQ(warning->state().invisible, step.told.isEmpty());
-        EXPECT_EQ(c().lblWarn->text(), step.told.isEmpty() ? QString() : QStringLiteral("WARN!"));
+        expectWarning(!step.told.isEmpty());
     }
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(c().txtFName->Text(), QStringLiteral("other"));
-    EXPECT_EQ(c().lblWarn->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("Warning"));
 }
 
