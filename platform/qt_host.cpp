@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -82,8 +83,25 @@ QSize QtHost::screenSize() const
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
+namespace {
+
+// Whether what stands where the lock is made is no lock file of a copy of
+// the program, which only ever makes regular files there: a folder, a FIFO,
+// a device or a link, dangling or not.
+bool isForeignEntry(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.isSymbolicLink() || (entry.exists() && !entry.isFile());
+}
+
+} // namespace
+
 bool claimInstanceLock(QLockFile &lock)
 {
+    // Such an entry is a lock that cannot be made, and it is never opened:
+    // reading a FIFO would wait for a writer forever.
+    if (isForeignEntry(lock.fileName()))
+        return true;
     // A lock left by a copy that died is taken over; a live one is never waited for.
     lock.setStaleLockTime(0);
     if (lock.tryLock(0))

@@ -11,7 +11,8 @@ namespace zol {
 
 // Takes the instance lock for this copy of the program; false only when a live
 // copy holds it. A lock that cannot be read is stale, and one that cannot be
-// made at all (a read-only or full folder) lets the program run unchecked.
+// made at all (a read-only or full folder, or a folder, FIFO or link where
+// the lock file belongs) lets the program run unchecked.
 bool claimInstanceLock(QLockFile &lock);
 
 // The host as it is on a Linux desktop, through Qt.

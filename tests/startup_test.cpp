@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -46,10 +49,14 @@ TEST(ProgramFolder, KeepsTheBytesOfAFolderThatIsNotUtf8)
 // The runtime folder the lock is made in, in each state a desktop may leave it.
 enum class Folder { Plain, ReadOnly, Full };
 
+// What is found where the lock is made, left by a crash or a meddling user.
+enum class Left { Nothing, LockFile, Fifo, Folder, DanglingLink };
+
 struct LockCase {
     const char *name;
     Folder folder;
-    const char *leftBehind; // a lock file found there, or null
+    Left left;
+    const char *content; // of the lock file left
     bool heldByThisLiveProcess;
     bool starts;
 };
@@ -95,10 +102,25 @@ TEST_P(InstanceLock, OnlyALiveCopyRefusesTheStart)
 {
     const LockCase &t = GetParam();
     const QString path = folder + QStringLiteral("/zol.lock");
-    if (t.leftBehind) {
+    const QByteArray nativePath = QFile::encodeName(path);
+    switch (t.left) {
+    case Left::Nothing:
+        break;
+    case Left::LockFile: {
         QFile lock(path);
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(t.leftBehind);
+        lock.write(t.content);
+        break;
+    }
+    case Left::Fifo:
+        ASSERT_EQ(mkfifo(nativePath.constData(), 0600), 0);
+        break;
+    case Left::Folder:
+        ASSERT_EQ(mkdir(nativePath.constData(), 0700), 0);
+        break;
+    case Left::DanglingLink:
+        ASSERT_EQ(symlink("no-such-lock", nativePath.constData()), 0);
+        break;
     }
     QLockFile otherCopy(path);
     if (t.heldByThisLiveProcess) {
@@ -122,18 +144,33 @@ TEST_P(InstanceLock, OnlyALiveCopyRefusesTheStart)
         break;
     }
     QLockFile lock(path);
-    EXPECT_EQ(claimInstanceLock(lock), t.starts);
+    auto claim = std::async(std::launch::async, [&] { return claimInstanceLock(lock); });
+    if (claim.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        // A reader or a writer stuck opening a FIFO goes on once the other
+        // end has been opened; the test ends so.
+        do {
+            for (const int end : {O_RDONLY, O_WRONLY}) {
+                if (const int fd = open(nativePath.constData(), end | O_NONBLOCK); fd >= 0)
+                    close(fd);
+            }
+        } while (claim.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout);
+        FAIL() << "the start hangs on the lock";
+    }
+    EXPECT_EQ(claim.get(), t.starts);
     if (t.folder != Folder::Plain)
         umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, InstanceLock, testing::Values(
-    LockCase{"NoLock", Folder::Plain, nullptr, false, true},
-    LockCase{"LiveCopy", Folder::Plain, nullptr, true, false},
-    LockCase{"EmptyLockFile", Folder::Plain, "", false, true},
-    LockCase{"GarbageLockFile", Folder::Plain, "garbage\n\x01\x02", false, true},
-    LockCase{"ReadOnlyFolder", Folder::ReadOnly, nullptr, false, true},
-    LockCase{"FullFolder", Folder::Full, nullptr, false, true}));
+    LockCase{"NoLock", Folder::Plain, Left::Nothing, "", false, true},
+    LockCase{"LiveCopy", Folder::Plain, Left::Nothing, "", true, false},
+    LockCase{"EmptyLockFile", Folder::Plain, Left::LockFile, "", false, true},
+    LockCase{"GarbageLockFile", Folder::Plain, Left::LockFile, "garbage\n\x01\x02", false, true},
+    LockCase{"Fifo", Folder::Plain, Left::Fifo, "", false, true},
+    LockCase{"Folder", Folder::Plain, Left::Folder, "", false, true},
+    LockCase{"DanglingLink", Folder::Plain, Left::DanglingLink, "", false, true},
+    LockCase{"ReadOnlyFolder", Folder::ReadOnly, Left::Nothing, "", false, true},
+    LockCase{"FullFolder", Folder::Full, Left::Nothing, "", false, true}));
 
 } // namespace
 } // namespace zol
