@@ -1,6 +1,7 @@
 #include "platform/qt_host.h"
 
 #include "fs/folder.h"
+#include "platform/held_keys.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,7 +35,12 @@ void showAsGiven(QMessageBox &box)
 
 } // namespace
 
-QtHost::QtHost() = default;
+QtHost::QtHost()
+    : m_heldKeys(std::make_unique<HeldKeyFilter>())
+{
+    QCoreApplication::instance()->installEventFilter(m_heldKeys.get());
+}
+
 QtHost::~QtHost() = default;
 
 void QtHost::message(const QString &text)

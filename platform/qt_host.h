@@ -35,6 +35,7 @@ public:
     bool programEnded() const override { return false; }
 
 private:
+    std::unique_ptr<QObject> m_heldKeys;
     std::unique_ptr<QLockFile> m_instanceLock;
     QElapsedTimer m_sinceEvents; // since pending events last ran
 };

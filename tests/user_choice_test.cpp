@@ -5,6 +5,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
+#include "platform/held_keys.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>
@@ -190,6 +191,67 @@ TEST_F(UserChoiceTest, AnAltCombinationNeverTypes)
     }
     EXPECT_EQ(c().txtChange->Text(), QStringLiteral("ab"));
     EXPECT_EQ(c().txtFName->Text(), QStringLiteral("a.txt"));
+}
+
+// A key as the desktop sends it, at a moment of its own.
+void sendKey(QWidget *target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
+             ulong timestamp)
+{
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(target, timestamp, key, modifiers, text))
+        return;
+    QKeyEvent event(type, key, modifiers, text);
+    event.setTimestamp(timestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(target, &event);
+}
+
+// A key held down sends one press, then repeats of it until it is let go:
+// each a release and a press at the same moment, which the toolkit does not
+// always mark as repeats. Between them the window runs what the key started:
+// a button pressed by its access key clicks a moment later.
+void holdKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    constexpr int kBetweenRepeatsMs = 150;
+    static ulong now = 1000;
+    sendKey(target, QEvent::KeyPress, key, modifiers, text, now += 1000);
+    QTest::qWait(kBetweenRepeatsMs);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        now += kBetweenRepeatsMs;
+        sendKey(target, QEvent::KeyRelease, key, modifiers, text, now);
+        sendKey(target, QEvent::KeyPress, key, modifiers, text, now);
+        QTest::qWait(kBetweenRepeatsMs);
+    }
+    sendKey(target, QEvent::KeyRelease, key, modifiers, text, now += 100);
+}
+
+// The repeats of a held key are no fresh presses: each command it starts runs
+// once, the batch renaming every file once and asking once.
+TEST_F(UserChoiceTest, AHeldKeyStartsItsCommandOnce)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    HeldKeyFilter heldKeys; // as the desktop's host has it
+    qApp->installEventFilter(&heldKeys);
+
+    c().optAdd->setChecked(true);
+    c().txtChange->setText(QStringLiteral("x"));
+    c().txtChange->setFocus();
+    holdKey(c().txtChange, Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_EQ(host.questions.size(), 1);
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("xa.txt"), QStringLiteral("xb.txt")}));
+
+    select(QStringLiteral("xa.txt"));
+    c().txtFName->setText(QStringLiteral("renamed"));
+    c().txtFName->setFocus();
+    holdKey(c().txtFName, Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_EQ(host.questions.size(), 2);
+    EXPECT_EQ(host.beeps, 0) << "a repeat tried to rename again";
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("renamed.txt"), QStringLiteral("xb.txt")}));
+
+    host.answers = {Host::Answer::No, Host::Answer::No};
+    c().File1->setFocus();
+    holdKey(c().File1, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+    EXPECT_EQ(host.questions.size(), 3);
+    EXPECT_EQ(host.questions.back().left(12), QStringLiteral("DELETE FILE?"));
 }
 
 // Names as Linux allows them, which the box would otherwise change: left as

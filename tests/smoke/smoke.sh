@@ -2,7 +2,8 @@
 # Runs ZOL in a real X server of its own and checks what only a real window shows: the
 # window appears with its title and fixed client size, a second copy started beside it
 # only says that ZOL is already running and ends after OK, the first copy goes on, and
-# "E&xit" ends the program with status 0.
+# "E&xit" ends the program with status 0. A held key answers no question and starts no
+# command twice, and the command line opens the folder it names.
 #
 #   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
@@ -101,7 +102,8 @@ printf 'fifth\n' >"$work/app/"$'rtl\u202egnp.exe'
 # Started from another folder: the program opens the folder that holds it, not this one.
 start_copy() {
   local log=$1
-  (cd "$work/elsewhere" && exec "$work/app/zol") >"$log" 2>&1 &
+  shift
+  (cd "$work/elsewhere" && exec "$work/app/zol" "$@") >"$log" 2>&1 &
 }
 
 # Sets found_window to the visible window titled "ZOL" that process $1 shows, waiting for it.
@@ -212,10 +214,11 @@ size=$(window_size "$first_window" 2>/dev/null) || fail "the first copy's window
 [[ $size == "${client_width}x${client_height}" ]] || fail "the first copy's window changed to $size"
 say "ok: the first copy goes on"
 
-# Waits until process $1 shows a message box beside its window, then answers it with
-# key $2 and waits for the box to go.
-answer_box() {
-  local pid=$1 key=$2 ids count
+# Waits until process $1 shows a message box beside its window, gives it the focus and
+# sets box to it.
+box=
+wait_for_box() {
+  local pid=$1 ids count
   local deadline=$((SECONDS + start_timeout))
   while :; do
     ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '^ZOL$' 2>/dev/null || true)
@@ -224,14 +227,25 @@ answer_box() {
     ((SECONDS < deadline)) || fail "no message box came up within ${start_timeout}s"
     sleep 0.1
   done
-  local box
   box=$(grep -v "^$first_window\$" <<<"$ids" | head -n 1)
   focus_window "$box"
-  xdotool key "$key"
+}
+
+# Waits until the message box is gone.
+wait_for_box_to_close() {
+  local deadline=$((SECONDS + start_timeout))
   while xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; do
-    ((SECONDS < deadline)) || fail "the message box did not close after $key"
+    ((SECONDS < deadline)) || fail "the message box did not close"
     sleep 0.1
   done
+}
+
+# Waits until process $1 shows a message box beside its window, then answers it with
+# key $2 and waits for the box to go.
+answer_box() {
+  wait_for_box "$1"
+  xdotool key "$2"
+  wait_for_box_to_close
 }
 
 # A user deletes b.txt with two quick presses: click it, Alt+D, Enter, Alt+D, Enter.
@@ -260,6 +274,81 @@ wait_for_exit "$first_pid" "the first copy, after E&xit"
 first_pid=
 ((exit_status == 0)) || fail "the program ended with status $exit_status after E&xit; its output: $(tr '\n' ' ' <"$work/first.log")"
 say "ok: E&xit ended the program with status 0"
+
+# A key held down repeats: its repeats never answer a question that opened while it was
+# down, and never start a command again; a fresh press does. Run on a folder named on
+# the command line, so that the program file is not among the files renamed.
+mkdir "$work/held"
+printf 'first\n' >"$work/held/a.txt"
+printf 'second\n' >"$work/held/b.txt"
+start_copy "$work/held.log" "$work/held"
+first_pid=$!
+wait_for_window "$first_pid" "the copy on a named folder" "$work/held.log"
+first_window=$found_window
+
+held_files() {
+  (cd "$work/held" && ls | tr '\n' ' ')
+}
+
+# Clicks the window at ($1, $2), in twips of its client area.
+click_at() {
+  focus_window "$first_window"
+  xdotool mousemove --window "$first_window" "$(($1 / 15))" "$(($2 / 15))" click 1
+}
+
+# Holds key $1 down in the window: once the question it opens is up, the question has
+# the focus for two seconds of repeats, then the key is let go. The question must
+# still be up.
+hold_into_question() {
+  xdotool keydown "$1"
+  wait_for_box "$first_pid"
+  sleep 2
+  xdotool keyup "$1"
+  xwininfo -id "$box" | grep -q IsViewable || fail "the repeats of a held $1 answered the question"
+}
+
+# Enter in the prefix box, held: one question, which a fresh Enter answers. That Enter is
+# held in turn while the batch runs and the focus comes back to the prefix box: it starts
+# no second batch.
+click_at $((4740 + 120 + 300)) $((720 + 660 + 150))
+xdotool type x
+hold_into_question Return
+[[ $(held_files) == "a.txt b.txt " ]] || fail "a held Enter renamed before the question was answered: $(held_files)"
+xdotool keydown Return
+wait_for_box_to_close
+focus_window "$first_window"
+sleep 2
+xdotool keyup Return
+sleep 0.5
+windows=$(xdotool search --all --onlyvisible --pid "$first_pid" --name '^ZOL$' | wc -l)
+((windows == 1)) || fail "a held Enter started the batch again"
+[[ $(held_files) == "x00001.txt x00002.txt " ]] || fail "a held Enter in the prefix box left $(held_files)"
+say "ok: Enter held in the prefix box runs one batch, after a fresh Enter answers"
+
+# Enter in the name box, held: the question "Rename file?" waits for a fresh Enter.
+click_at $((2010 + 300)) $((420 + 90))
+click_at $((4740 + 120 + 300)) $((1920 + 660 + 150))
+xdotool key ctrl+a
+xdotool type renamed
+hold_into_question Return
+[[ $(held_files) == "x00001.txt x00002.txt " ]] || fail "a held Enter renamed before the question was answered: $(held_files)"
+xdotool key Return
+wait_for_box_to_close
+[[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Enter in the name box left $(held_files)"
+say "ok: Enter held in the name box renames after a fresh Enter answers"
+
+# Delete's access key, held: the question waits for a fresh answer, here Escape.
+click_at $((2010 + 300)) $((420 + 90))
+hold_into_question alt+d
+xdotool key Escape
+wait_for_box_to_close
+[[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Alt+D deleted: $(held_files) are left"
+say "ok: Alt+D held asks once and deletes nothing until answered"
+
+focus_window "$first_window"
+xdotool key alt+x
+wait_for_exit "$first_pid" "the copy on a named folder, after E&xit"
+first_pid=
 
 # Runs ZOL ($2...) under strace from another folder until its window shows, then ends
 # it; the folders it opened are in $work/$1.trace.
