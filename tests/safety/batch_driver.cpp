@@ -1,4 +1,4 @@
-// A real Change batch in a child process, for the crash test:
+// A real Change batch in a child process, for the crash and ending tests:
 //
 //   batch_driver FOLDER PREFIX DIGITS KILL_AT
 //
@@ -6,8 +6,10 @@
 // with PREFIX and DIGITS over it. After every file it writes one byte to its
 // standard output, so the parent can follow the batch; with KILL_AT above 0 it
 // kills itself with SIGKILL right after its KILL_AT-th file, as a crash would.
-// Exits with 0 when the batch ends without a message, else prints the
-// messages to standard error and exits with 2.
+// A request to end by signal (SIGTERM, SIGHUP) closes the window, as in the
+// program. Exits with 0 when the batch ends without a message, else prints
+// the messages to standard error and exits with 2.
+#include "platform/termination.h"
 #include "tests/support/scripted_host.h"
 #include "ui/frmzol.h"
 
@@ -42,9 +44,11 @@ int main(int argc, char **argv)
             std::abort();
         if (renamed == killAt)
             raise(SIGKILL);
+        QCoreApplication::processEvents();
     };
 
     zol::frmZOL window(host);
+    const zol::TerminationRequests endRequests([&] { window.close(); });
     window.Form_Load();
     const zol::Controls &c = window.controls();
     c.optChange->setChecked(true);

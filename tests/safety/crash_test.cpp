@@ -2,6 +2,7 @@
 // under exactly the name the batch gives it, and nothing else in the folder;
 // on a volume without the no-replace flag and hard links (FAT), at most one
 // more entry: the empty file that reserves the name of the file in flight.
+#include "tests/safety/driver_process.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
@@ -16,12 +17,9 @@
 #include <map>
 #include <random>
 #include <set>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <utility>
-
-extern char **environ;
 
 namespace zol::test {
 namespace {
@@ -101,43 +99,6 @@ void planBatch(std::vector<Original> &files)
     }
 }
 
-// Starts the driver; its standard output, the batch's progress, comes to *progress.
-pid_t startDriver(const QString &folder, long killAt, int *progress)
-{
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    const QByteArray folderArg = nativeOf(folder);
-    const QByteArray prefixArg = kPrefix.toUtf8();
-    const QByteArray digitsArg = QByteArray::number(kDigits);
-    const QByteArray killArg = QByteArray::number(qint64(killAt));
-    char *args[] = {const_cast<char *>(ZOL_BATCH_DRIVER), const_cast<char *>(folderArg.constData()),
-                    const_cast<char *>(prefixArg.constData()), const_cast<char *>(digitsArg.constData()),
-                    const_cast<char *>(killArg.constData()), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, ZOL_BATCH_DRIVER, &actions, nullptr, args, environ) != 0)
-        child = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    *progress = pipeFds[0];
-    return child;
-}
-
-// Reads count progress bytes, fewer when the driver ends first.
-void awaitProgress(int progress, long count)
-{
-    char buffer[256];
-    while (count > 0) {
-        const ssize_t got = read(progress, buffer, size_t(std::min<long>(count, sizeof buffer)));
-        if (got <= 0)
-            return;
-        count -= got;
-    }
-}
-
 // How a volume is crashed on: how many files, how long one file's rename may
 // take there (the test's kill falls anywhere within it), and whether an empty
 // reservation may be left at the batch name of a file still under its old name.
@@ -169,7 +130,7 @@ void crashBatch(const QString &folder, unsigned seed, const CrashVolume &volume)
                                     << n << " + " << extraWait.count() << " us");
 
     int progress = -1;
-    const pid_t child = startDriver(folder, selfKill ? n : 0, &progress);
+    const pid_t child = startDriver(folder, kPrefix, kDigits, selfKill ? n : 0, &progress);
     ASSERT_GT(child, 0);
     if (!selfKill) {
         awaitProgress(progress, n);
