@@ -44,8 +44,20 @@ void SingleRename::txtFName_Change()
     c.txtLongFName->setText(s.CurFolder + s.NewName);
     if (typed == s.OldName)
         return;
-    if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty())
-        showWarning(c.lblWarn, true);
+    const QString target = s.CurFolder + s.NewName;
+    // That name was refused just now and has been told: removing a line
+    // break, or the one Enter puts in, is no new action to tell it again.
+    if (target == m_refusedTarget)
+        return;
+    try {
+        const bool taken = !fs::existenceProbe(target).isEmpty();
+        m_refusedTarget.clear();
+        if (taken)
+            showWarning(c.lblWarn, true);
+    } catch (const Failure &) {
+        m_refusedTarget = target;
+        throw;
+    }
 }
 
 void SingleRename::txtFName_KeyPress(int keyCode)

@@ -3,6 +3,8 @@
 #include "rename/file_selection.h"
 #include "rename/handlers.h"
 
+#include <QString>
+
 namespace zol {
 
 // Renaming the selected file by editing its name.
@@ -19,6 +21,8 @@ private:
     void renameSelected();
 
     FileSelection &selection;
+    // The target whose probe failed at the last change of the name box.
+    QString m_refusedTarget;
 };
 
 } // namespace zol

@@ -171,6 +171,25 @@ TEST_F(UserChoiceTest, TheSingleRenameTellsOnlyTheTrueFailure)
     EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("a.txt")});
 }
 
+// A name the file system refuses, pasted: the paste tells it once, with or
+// without a line break to remove, and so does each Enter after it.
+TEST_F(UserChoiceTest, ANameTooLongIsToldOncePerAction)
+{
+    start({QStringLiteral("a.txt")});
+    c().File1->setListIndex(0);
+    c().txtFName->setFocus();
+    for (const QString &pasted : {QString(300, QLatin1Char('n')), QString(300, QLatin1Char('m')) + kLineBreak}) {
+        c().txtFName->selectAll();
+        host.messages.clear();
+        c().txtFName->insertPlainText(pasted);
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+        host.messages.clear();
+        QTest::keyClick(c().txtFName, Qt::Key_Return);
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+    }
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("a.txt")});
+}
+
 TEST_F(UserChoiceTest, AWildcardInABatchNameIsWrittenAndProbedAsItStands)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
