@@ -2,7 +2,6 @@
 
 #include "fs/folder.h"
 #include "platform/held_keys.h"
-#include "platform/termination.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,16 +37,8 @@ void showAsGiven(QMessageBox &box)
 
 QtHost::QtHost()
     : m_heldKeys(std::make_unique<HeldKeyFilter>())
-    , m_terminationRequests(std::make_unique<TerminationRequests>([this] { endAsExitDoes(); }))
 {
     QCoreApplication::instance()->installEventFilter(m_heldKeys.get());
-}
-
-void QtHost::endAsExitDoes()
-{
-    if (!owner())
-        endProgram();
-    owner()->close();
 }
 
 QtHost::~QtHost() = default;

@@ -35,11 +35,7 @@ public:
     bool programEnded() const override { return false; }
 
 private:
-    // A desktop's request to end (a signal) closes the window as Exit does.
-    void endAsExitDoes();
-
     std::unique_ptr<QObject> m_heldKeys;
-    std::unique_ptr<QObject> m_terminationRequests;
     std::unique_ptr<QLockFile> m_instanceLock;
     QElapsedTimer m_sinceEvents; // since pending events last ran
 };

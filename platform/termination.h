@@ -15,7 +15,7 @@ namespace zol {
 // onto it, and leave the empty reservation behind. Instead each becomes a
 // call of onRequest from the event loop, where the user's Exit would run: a
 // batch ends between two files. The signal handler only writes to a pipe,
-// as nothing else is safe in it. One object serves the whole process.
+// as nothing else is safe in it. One object at a time serves the process.
 class TerminationRequests : public QObject {
 public:
     explicit TerminationRequests(std::function<void()> onRequest);

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "platform/qt_host.h"
+#include "platform/termination.h"
 #include "ui/command_line.h"
 #include "ui/frmzol.h"
 #include "undo/undo.h"
@@ -62,6 +63,8 @@ int runProgram(QApplication &app, const QStringList &arguments)
 
     QtHost host;
     frmZOL window(host);
+    // A desktop's request to end closes the window, as Exit does.
+    const TerminationRequests endRequests([&] { window.close(); });
     window.setStartFolder([&] { return startFolder(line, host); });
     window.Form_Load();
     return app.exec();

@@ -345,10 +345,12 @@ wait_for_box_to_close
 [[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Alt+D deleted: $(held_files) are left"
 say "ok: Alt+D held asks once and deletes nothing until answered"
 
-focus_window "$first_window"
-xdotool key alt+x
-wait_for_exit "$first_pid" "the copy on a named folder, after E&xit"
+# Asked to end as a desktop asks at logout, it ends as E&xit ends it.
+kill -TERM "$first_pid"
+wait_for_exit "$first_pid" "the copy on a named folder, after SIGTERM"
 first_pid=
+((exit_status == 0)) || fail "the program ended with status $exit_status after SIGTERM"
+say "ok: SIGTERM ended the program as E&xit does, with status 0"
 
 # Runs ZOL ($2...) under strace from another folder until its window shows, then ends
 # it; the folders it opened are in $work/$1.trace.
