@@ -85,11 +85,15 @@ void FileList::Refresh()
 
 void FileList::fillFrom(fs::FolderEntries &&entries)
 {
+    m_delayedRow = -1;
+    m_nameRow = -1;
     m_model.setNames(fs::listFiles(std::move(entries), m_listed));
 }
 
 int FileList::ListIndex() const
 {
+    if (m_delayedRow >= 0)
+        return m_delayedRow;
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
@@ -99,6 +103,7 @@ void FileList::setListIndex(int index)
     if (index == ListIndex())
         return;
     if (index < 0 || index >= ListCount()) {
+        m_delayedRow = -1;
         selectionModel()->clear();
         return;
     }
@@ -106,10 +111,12 @@ void FileList::setListIndex(int index)
         setCurrentIndex(m_model.index(index));
         return;
     }
-    // Only the current entry moves now; the highlight and the scrolling
-    // follow it when the display catches up.
-    selectionModel()->setCurrentIndex(m_model.index(index), QItemSelectionModel::NoUpdate);
+    // Only the index moves now, and Click is raised for it; the view's
+    // current entry, its highlight and the scrolling follow it when the
+    // display catches up.
+    m_delayedRow = index;
     m_display->draw(this, [this] { followSelected(); });
+    Q_EMIT Click();
 }
 
 void FileList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -135,6 +142,11 @@ void FileList::focusInEvent(QFocusEvent *event)
 
 void FileList::followSelected()
 {
+    if (m_delayedRow >= 0) {
+        // Click was raised when the index moved.
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(m_model.index(std::exchange(m_delayedRow, -1)), QItemSelectionModel::NoUpdate);
+    }
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
@@ -146,7 +158,14 @@ void FileList::followSelected()
 QString FileList::FileName() const
 {
     const int index = ListIndex();
-    return index < 0 ? QString() : m_model.nameAt(index);
+    if (index < 0)
+        return QString();
+    // Asked for more than once for each entry a batch selects.
+    if (index != m_nameRow) {
+        m_name = m_model.nameAt(index);
+        m_nameRow = index;
+    }
+    return m_name;
 }
 
 const char *FileList::FileNameBytes() const

@@ -82,6 +82,9 @@ private:
     bool isDelaying() const { return m_display && m_display->isDelaying(); }
 
     DisplayDelay *m_display = nullptr;
+    int m_delayedRow = -1; // the index while the view's current entry waits to follow it
+    mutable int m_nameRow = -1; // the entry whose name m_name holds
+    mutable QString m_name;
 };
 
 } // namespace zol
