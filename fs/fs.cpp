@@ -482,10 +482,12 @@ void deleteEntry(const QString &path)
         throw Failure::fromErrno(errno);
 }
 
-QByteArray readStart(const QString &path, qint64 limit)
+namespace {
+
+QByteArray readStartAt(int dirFd, const char *path, qint64 limit)
 {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO without writer.
-    const int fd = open(systemPath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(dirFd, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw Failure::fromErrno(errno);
     const auto closed = [fd](int error) {
@@ -513,6 +515,18 @@ QByteArray readStart(const QString &path, qint64 limit)
     ::close(fd);
     bytes.truncate(got);
     return bytes;
+}
+
+} // namespace
+
+QByteArray readStart(const QString &path, qint64 limit)
+{
+    return readStartAt(AT_FDCWD, systemPath(path).constData(), limit);
+}
+
+QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit)
+{
+    return readStartAt(folder.m_fd, name, limit);
 }
 
 } // namespace zol::fs

@@ -53,6 +53,7 @@ public:
     RenamingFolder &operator=(const RenamingFolder &) = delete;
 
 private:
+    friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
                              ReservationWatch *watch);
 
@@ -83,5 +84,7 @@ void deleteEntry(const QString &path);
 // EISDIR for a folder. Only regular files are read, so a FIFO or device
 // gives no bytes and never blocks; the file is closed on every path.
 QByteArray readStart(const QString &path, qint64 limit);
+// The same for the file of folder named name (its bytes as read).
+QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
 
 } // namespace zol::fs

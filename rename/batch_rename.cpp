@@ -8,6 +8,7 @@
 #include "rename/naming.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QDateTime>
 
 namespace zol {
@@ -158,6 +159,8 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, RenameJourn
 {
     const BatchLock lock(*this);
     const fs::RenamingFolder folder(s.CurFolder);
+    s.WalkedFolder = &folder;
+    const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
     const int count = c.File1->ListCount();
     for (int position = 0; position < count; ++position) {
         if (s.StopFlag)

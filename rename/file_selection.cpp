@@ -44,7 +44,11 @@ void FileSelection::File1_Click()
 
 void FileSelection::showPreview()
 {
-    c.txtText->setText(previewText(fs::readStart(s.CurFile, kPreviewLimit)));
+    // While a batch walks the folder, its files are read through the folder
+    // it holds open, as they are renamed.
+    const QByteArray start = s.WalkedFolder ? fs::readStart(*s.WalkedFolder, c.File1->FileNameBytes(), kPreviewLimit)
+                                            : fs::readStart(s.CurFile, kPreviewLimit);
+    c.txtText->setText(previewText(start));
 }
 
 void FileSelection::cmdDelete_Click()

@@ -39,7 +39,11 @@ void SingleRename::txtFName_Change()
     showWarning(c.lblWarn, false);
     c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
     const QString typed = c.txtFName->Text();
-    const bool keepsExtension = !c.chkExt->isChecked() || ExtName(typed).toLower() == s.CurExt.toLower();
+    const QString typedExt = ExtName(typed);
+    // Equal as they stand, they are equal lowered; a batch selects each file
+    // with its own extension.
+    const bool keepsExtension =
+        !c.chkExt->isChecked() || typedExt == s.CurExt || typedExt.toLower() == s.CurExt.toLower();
     s.NewName = keepsExtension ? typed : typed + QLatin1Char('.') + s.CurExt;
     c.txtLongFName->setText(s.CurFolder + s.NewName);
     if (typed == s.OldName)

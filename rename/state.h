@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "fs/fs.h"
 
 #include <QString>
 
@@ -15,6 +16,8 @@ struct State {
     QString OldName;    // the name the single rename starts from, which lblFName shows
     QString LastDrive;  // the last drive that opened without error
     bool StopFlag = false;
+    // While a batch walks CurFolder: the folder it holds open.
+    const fs::RenamingFolder *WalkedFolder = nullptr;
 };
 
 // Re-reads the file list and shows its count.
