@@ -242,6 +242,8 @@ double zolBatch(const BatchJob &job)
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
+    // The journal's cost is a figure of its own.
+    w.window->batchRename().setJournalling(false);
     if (job.mode == FloorMode::Add) {
         w.c().optAdd->setChecked(true);
     } else {
