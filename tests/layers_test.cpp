@@ -20,7 +20,8 @@ qsizetype layerOf(const QString &path)
 }
 
 // The project headers that source (a path inside the tree) includes from a
-// layer above its own, each with its line.
+// layer above its own, or from a folder of the tree outside the layers (the
+// tests' and benchmarks' own), each with its line.
 QStringList includesAbove(const QString &source, const QString &text)
 {
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
@@ -28,7 +29,9 @@ QStringList includesAbove(const QString &source, const QString &text)
     const qsizetype own = layerOf(source);
     QStringList above;
     for (const QRegularExpressionMatch &match : include.globalMatch(text)) {
-        if (layerOf(match.captured(1)) > own)
+        const QString included = match.captured(1);
+        const qsizetype layer = layerOf(included);
+        if (layer > own || (layer < 0 && included.contains(QLatin1Char('/'))))
             above.append(source + QStringLiteral(": ") + match.captured(0).trimmed());
     }
     return above;
@@ -55,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Includes, LayerRuleTest,
                                          RuleCase{"names/names.cpp", "#include \"fs/fs.h\"\n", true},
                                          RuleCase{"controls/form.h", "#include <QLabel>\n#include \"rename/state.h\"\n", true},
                                          RuleCase{"rename/state.h", "  #  include \"ui/frmzol.h\"\n", true},
+                                         RuleCase{"fs/fs.cpp", "#include \"tests/support/raw_files.h\"\n", true},
+                                         RuleCase{"ui/frmzol.cpp", "#include \"frmzol_autogen.h\"\n", false},
                                          RuleCase{"platform/host.h", "// #include \"ui/frmzol.h\" elsewhere\n", false}));
 
 TEST(LayersTest, NoSourceIncludesALayerAboveItsOwn)
