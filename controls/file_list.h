@@ -25,6 +25,7 @@ public:
     void setNames(fs::NameList names);
     QString nameAt(int row) const { return m_names[row]; }
     const char *bytesAt(int row) const { return m_names.bytesAt(row); }
+    quint64 inodeAt(int row) const { return m_names.inodeAt(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -57,6 +58,8 @@ public:
     // The same name's bytes as the folder gave them, ending in a NUL; null
     // when none is selected.
     const char *FileNameBytes() const;
+    // The inode number the folder's listing gave the selected entry, or 0.
+    quint64 FileInode() const;
 
     void setListed(fs::ListedAttributes listed);
 

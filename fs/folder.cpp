@@ -149,11 +149,19 @@ QString NameList::operator[](qsizetype i) const
     return nameOf(bytesAt(i), lengthAt(i));
 }
 
-void NameList::append(const char *bytes, qsizetype length)
+quint64 NameList::inodeAt(qsizetype i) const
+{
+    quint64 inode = 0;
+    std::memcpy(&inode, bytesAt(i) + lengthAt(i) + 1, sizeof inode);
+    return inode;
+}
+
+void NameList::append(const char *bytes, qsizetype length, quint64 inode)
 {
     m_starts.push_back(quint32(m_bytes.size()));
     m_bytes.append(bytes, length);
     m_bytes.append('\0');
+    m_bytes.append(reinterpret_cast<const char *>(&inode), sizeof inode);
 }
 
 void NameList::keepOnly(const std::vector<unsigned char> &kept)
@@ -164,7 +172,7 @@ void NameList::keepOnly(const std::vector<unsigned char> &kept)
     for (std::size_t i = 0; i < m_starts.size(); ++i) {
         if (!kept[i])
             continue;
-        const qsizetype length = lengthAt(qsizetype(i)) + 1;
+        const qsizetype length = lengthAt(qsizetype(i)) + 1 + qsizetype(sizeof(quint64));
         std::memmove(bytes + end, bytes + m_starts[i], std::size_t(length));
         m_starts[count++] = quint32(end);
         end += length;
@@ -340,7 +348,7 @@ FolderEntries::FolderEntries(const QString &folder)
             at += entry->d_reclen;
             if (sys::isDotEntry(entry->d_name))
                 continue;
-            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)));
+            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)), quint64(entry->d_ino));
             m_types.push_back(entry->d_type);
         }
     }

@@ -29,8 +29,10 @@ public:
     // Its bytes, ending in a NUL.
     const char *bytesAt(qsizetype i) const { return m_bytes.constData() + m_starts[std::size_t(i)]; }
     qsizetype lengthAt(qsizetype i) const { return qsizetype(std::strlen(bytesAt(i))); }
+    // The inode number the folder's own record gave it (d_ino), or 0.
+    quint64 inodeAt(qsizetype i) const;
 
-    void append(const char *bytes, qsizetype length);
+    void append(const char *bytes, qsizetype length, quint64 inode = 0);
     // Keeps the names whose flag is set, in their order, their bytes moved
     // together in place; for names as appended, before any sort.
     void keepOnly(const std::vector<unsigned char> &kept);
@@ -39,7 +41,7 @@ public:
     void sort();
 
 private:
-    QByteArray m_bytes;            // every name's bytes, each ending in a NUL
+    QByteArray m_bytes;            // every name's bytes, each ending in a NUL and followed by its inode number
     std::vector<quint32> m_starts; // where each name begins, in the list's order
 };
 

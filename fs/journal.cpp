@@ -1,20 +1,20 @@
 #include "fs/journal.h"
 
-#include "names/failure.h"
 #include "fs/folder.h"
 #include "fs/fs.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
+#include "names/failure.h"
 #include "names/names.h"
 
 #include <QList>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
-#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -95,56 +95,73 @@ qint64 now()
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-std::size_t hashOf(const char *name, std::size_t length)
-{
-    return std::hash<std::string_view>()({name, length});
-}
+// ---- the text of the records
 
-bool folderKeepsInodes(int fd)
-{
-    struct statfs volume {};
-    if (fstatfs(fd, &volume) != 0)
-        throw Failure::fromErrno(errno);
-    return keepsInodes(volume);
-}
+// One record's text, written straight where it goes: fields apart by one
+// blank, bytes other than the printable ASCII ones (and "%") as %XX. Nothing
+// is allocated, so a record for every file of a batch costs next to nothing.
+class RecordText {
+public:
+    // The most room a field of so many bytes, or a number, takes.
+    static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
+    static constexpr qsizetype kNumberRoom = 1 + 20;
+    static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
 
-// ---- the text of the records: fields apart by one blank, bytes other than
-// the printable ASCII ones (and "%") written as %XX.
-
-QByteArray escaped(QByteArrayView bytes)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    QByteArray text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte > 0x20 && byte < 0x7F && byte != '%') {
-            text += ch;
-            continue;
-        }
-        text += '%';
-        text += kHex[byte >> 4];
-        text += kHex[byte & 0xF];
+    explicit RecordText(char *at)
+        : m_at(at)
+    {
     }
-    return text;
-}
 
-QByteArray escaped(const QString &text)
-{
-    return escaped(QByteArrayView(encodePath(text)));
-}
+    void word(QByteArrayView text)
+    {
+        std::memcpy(m_at, text.data(), std::size_t(text.size()));
+        m_at += text.size();
+    }
 
-QByteArray number(qint64 value)
-{
-    return QByteArray::number(value);
-}
+    void bytes(QByteArrayView bytes)
+    {
+        static const char kHex[] = "0123456789ABCDEF";
+        *m_at++ = ' ';
+        for (const char ch : bytes) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte > 0x20 && byte < 0x7F && byte != '%') {
+                *m_at++ = ch;
+                continue;
+            }
+            *m_at++ = '%';
+            *m_at++ = kHex[byte >> 4];
+            *m_at++ = kHex[byte & 0xF];
+        }
+    }
 
-QByteArray identityFields(const FileIdentity &identity)
-{
-    return number(identity.inodesKept) + ' ' + QByteArray::number(identity.device) + ' '
-        + QByteArray::number(identity.inode) + ' ' + number(identity.type) + ' ' + number(identity.size) + ' '
-        + number(identity.modified) + ' ' + number(identity.born);
-}
+    template<typename Integer>
+    void number(Integer value)
+    {
+        *m_at++ = ' ';
+        m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
+    }
+
+    void identity(const FileIdentity &identity)
+    {
+        number(int(identity.inodesKept));
+        number(identity.device);
+        number(identity.inode);
+        number(identity.type);
+        number(identity.size);
+        number(identity.modified);
+        number(identity.born);
+    }
+
+    // Ends the record; past its line break.
+    char *end()
+    {
+        *m_at++ = '\n';
+        return m_at;
+    }
+
+private:
+    char *m_at;
+};
 
 QByteArray endingWord(Ending::Kind kind)
 {
@@ -399,7 +416,23 @@ bool isSameFile(const FileIdentity &recorded, const FileIdentity &found)
         const bool bornLater = recorded.born != 0 && found.born > recorded.born;
         return recorded.device == found.device && recorded.inode == found.inode && !bornLater;
     }
-    return recorded.type == found.type && recorded.size == found.size && recorded.modified == found.modified;
+    // Such volumes keep times coarser than the kernel shows them at first
+    // (FAT to two seconds, sftp to one): a time within the coarsest is the
+    // same time.
+    constexpr qint64 kCoarsestTime = qint64(2) * 1000000000;
+    return recorded.type == found.type && recorded.size == found.size
+        && std::abs(recorded.modified - found.modified) <= kCoarsestTime;
+}
+
+bool isRenamedFile(const RenameRecord &record, const FileIdentity &found)
+{
+    if (isSameFile(record.identity, found))
+        return true;
+    if (record.identity.inodesKept || !record.reservation)
+        return false;
+    FileIdentity renamedOver = record.identity;
+    renamedOver.modified = record.reservation->modified;
+    return isSameFile(renamedOver, found);
 }
 
 bool isEmptyFile(const FileIdentity &found)
@@ -422,60 +455,33 @@ std::optional<FileIdentity> identityAt(const QString &path)
 
 FolderIdentities::FolderIdentities(const QString &folder)
     : m_fd(open(systemPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_openedAt(now())
 {
     if (m_fd < 0)
         throw Failure::fromErrno(errno);
-    try {
-        readInodes();
-    } catch (const Failure &) {
-        ::close(m_fd);
-        throw;
-    }
-}
-
-void FolderIdentities::readInodes()
-{
     struct stat st {};
-    if (fstat(m_fd, &st) != 0)
-        throw Failure::fromErrno(errno);
-    m_inodesKept = folderKeepsInodes(m_fd);
-    if (!m_inodesKept)
-        return;
-    m_device = quint64(st.st_dev);
-    // Every file listed here was born by now.
-    m_readAt = now();
-    sys::DirHandle dir(fdopendir(dup(m_fd)));
-    if (!dir)
-        throw Failure::fromErrno(errno);
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
-        const std::size_t length = std::strlen(entry->d_name);
-        m_inodes.push_back({hashOf(entry->d_name, length), m_names.size(), quint64(entry->d_ino)});
-        m_names.append(entry->d_name, qsizetype(length) + 1);
+    struct statfs volume {};
+    if (fstat(m_fd, &st) != 0 || fstatfs(m_fd, &volume) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        throw Failure::fromErrno(error);
     }
-    std::sort(m_inodes.begin(), m_inodes.end(), [](const Inode &a, const Inode &b) { return a.hash < b.hash; });
+    m_device = quint64(st.st_dev);
+    m_inodesKept = keepsInodes(volume);
 }
 
 FolderIdentities::~FolderIdentities()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    ::close(m_fd);
 }
 
-FileIdentity FolderIdentities::of(QByteArrayView name) const
+FileIdentity FolderIdentities::of(QByteArrayView name, quint64 listedInode) const
 {
-    const QByteArray bytes = name.toByteArray();
-    if (m_inodesKept) {
-        const std::size_t hash = hashOf(bytes.constData(), std::size_t(bytes.size()));
-        auto it = std::lower_bound(m_inodes.begin(), m_inodes.end(), hash,
-                                   [](const Inode &inode, std::size_t wanted) { return inode.hash < wanted; });
-        for (; it != m_inodes.end() && it->hash == hash; ++it) {
-            if (bytes == m_names.constData() + it->nameAt)
-                return {true, m_device, it->inode, 0, 0, 0, m_readAt};
-        }
-    }
-    // A file that came after the folder was read, or a volume that numbers
-    // its files afresh: asked of the system.
-    const std::optional<FileIdentity> identity = identityIn(m_fd, bytes.constData(), m_inodesKept);
+    if (m_inodesKept && listedInode != 0)
+        return {true, m_device, listedInode, 0, 0, 0, m_openedAt};
+    // A volume that numbers its files afresh, or a file the listing gave no
+    // number: asked of the system.
+    const std::optional<FileIdentity> identity = identityIn(m_fd, name.toByteArray().constData(), m_inodesKept);
     if (!identity)
         throw Failure::fromErrno(ENOENT);
     return *identity;
@@ -505,27 +511,39 @@ void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, con
 {
     if (m_fd < 0)
         begin();
-    append("rename " + escaped(oldName) + ' ' + escaped(newName) + ' ' + identityFields(identity) + '\n');
+    write(8 + RecordText::room(oldName.size()) + RecordText::room(newName.size()) + RecordText::kIdentityRoom,
+          [&](RecordText &text) {
+              text.word("rename");
+              text.bytes(oldName);
+              text.bytes(newName);
+              text.identity(identity);
+          });
 }
 
 void JournalWriter::reserving()
 {
-    append("reserving\n");
+    write(10, [](RecordText &text) { text.word("reserving"); });
 }
 
 void JournalWriter::reserved(const FileIdentity &reservation)
 {
-    append("reserved " + identityFields(reservation) + '\n');
+    write(10 + RecordText::kIdentityRoom, [&](RecordText &text) {
+        text.word("reserved");
+        text.identity(reservation);
+    });
 }
 
 void JournalWriter::end(const Ending &ending)
 {
     if (m_fd < 0)
         return; // nothing was renamed: no entry
-    QByteArray line = "end " + endingWord(ending.kind);
-    if (ending.kind == Ending::Kind::Failed)
-        line += ' ' + escaped(ending.failure);
-    append(line + '\n');
+    const QByteArray failure = encodePath(ending.failure);
+    write(12 + RecordText::room(failure.size()), [&](RecordText &text) {
+        text.word("end ");
+        text.word(endingWord(ending.kind));
+        if (ending.kind == Ending::Kind::Failed)
+            text.bytes(failure);
+    });
     close();
     dropOldEntries(m_journalFolder, -1);
 }
@@ -541,8 +559,7 @@ void JournalWriter::abandon()
 
 void JournalWriter::begin()
 {
-    const QByteArray folder = systemPath(m_journalFolder);
-    makeFolders(folder);
+    makeFolders(systemPath(m_journalFolder));
     const std::vector<EntryFile> files = entryFiles(m_journalFolder);
     qint64 id = files.empty() ? 1 : files.back().id + 1;
     for (;; ++id) {
@@ -559,19 +576,33 @@ void JournalWriter::begin()
     // the entry stays when other programs drop old ones.
     flock(m_fd, LOCK_EX);
     m_id = id;
-    append(kFirstLine + '\n' + "begin " + number(m_header.time) + ' ' + escaped(m_header.mode) + ' '
-           + escaped(m_header.folder) + ' ' + escaped(m_header.prefix) + ' ' + number(m_header.undoes) + '\n');
+    const QByteArray mode = encodePath(m_header.mode);
+    const QByteArray folder = encodePath(m_header.folder);
+    const QByteArray prefix = encodePath(m_header.prefix);
+    write(kFirstLine.size() + 7 + 2 * RecordText::kNumberRoom + RecordText::room(mode.size())
+              + RecordText::room(folder.size()) + RecordText::room(prefix.size()),
+          [&](RecordText &text) {
+              text.word(kFirstLine);
+              text.word("\nbegin");
+              text.number(m_header.time);
+              text.bytes(mode);
+              text.bytes(folder);
+              text.bytes(prefix);
+              text.number(m_header.undoes);
+          });
     dropOldEntries(m_journalFolder, m_id);
 }
 
-void JournalWriter::append(const QByteArray &line)
+template<typename Fill>
+void JournalWriter::write(qsizetype room, Fill fill)
 {
     if (m_fd < 0)
         throw Failure::fromErrno(EBADF);
-    if (m_used + line.size() > m_mapped)
-        grow(line.size());
-    std::memcpy(m_map + m_used, line.constData(), std::size_t(line.size()));
-    m_used += line.size();
+    if (m_used + room > m_mapped)
+        grow(room);
+    RecordText text(m_map + m_used);
+    fill(text);
+    m_used = text.end() - m_map;
 }
 
 void JournalWriter::grow(qsizetype needed)

@@ -39,36 +39,27 @@ bool isEmptyFile(const FileIdentity &found);
 // when nothing is there. Throws zol::Failure on any other error.
 std::optional<FileIdentity> identityAt(const QString &path);
 
-// The identities of one folder's files, for a batch that renames many: where
-// the volume keeps inodes, they are read with the folder's entries once, so
-// a file costs no system call of its own.
+// The identities of one folder's files, for a batch that renames many:
+// where the volume keeps inodes, the folder's listing has given each file's
+// number already, so a file costs no system call of its own.
 class FolderIdentities {
 public:
-    // Throws zol::Failure when the folder cannot be read.
+    // Throws zol::Failure when the folder cannot be opened.
     explicit FolderIdentities(const QString &folder);
     ~FolderIdentities();
     FolderIdentities(const FolderIdentities &) = delete;
     FolderIdentities &operator=(const FolderIdentities &) = delete;
 
-    // The identity of the file of the folder named by these bytes; throws
-    // zol::Failure.
-    FileIdentity of(QByteArrayView name) const;
+    // The identity of the file of the folder named by these bytes, whose
+    // inode number a listing of the folder made before gave as listedInode
+    // (0 where it gave none). Throws zol::Failure.
+    FileIdentity of(QByteArrayView name, quint64 listedInode) const;
 
 private:
-    void readInodes();
-
-    struct Inode {
-        std::size_t hash;
-        qsizetype nameAt; // where its name begins in m_names
-        quint64 inode;
-    };
-
     int m_fd = -1;
     bool m_inodesKept = false;
     quint64 m_device = 0;
-    qint64 m_readAt = 0;
-    QByteArray m_names; // each name read, ending in a NUL
-    std::vector<Inode> m_inodes; // sorted by hash
+    qint64 m_openedAt = 0; // every file listed before was born by then
 };
 
 // How an entry ended. An entry without an ending was cut short: the program
@@ -106,6 +97,12 @@ struct RenameRecord {
     std::optional<FileIdentity> reservation;
 };
 
+// Whether found is the file the record renamed. A volume that numbers its
+// files afresh may show a file renamed over the empty file that reserved its
+// name with that file's modification time from then on (FAT through fusefat
+// does), so that time is the file's too.
+bool isRenamedFile(const RenameRecord &record, const FileIdentity &found);
+
 struct JournalEntry {
     qint64 id = 0; // later entries have larger ones
     EntryHeader header;
@@ -141,7 +138,9 @@ public:
 
 private:
     void begin();
-    void append(const QByteArray &line);
+    // Writes one record of at most room bytes, filled in by fill.
+    template<typename Fill>
+    void write(qsizetype room, Fill fill);
     void grow(qsizetype needed);
     void close();
 

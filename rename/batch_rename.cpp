@@ -186,6 +186,7 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
     // that tells letter case apart cannot hide a clash.
     const QString lowered = lowerName(name);
     const char *old = c.File1->FileNameBytes();
+    const quint64 inode = c.File1->FileInode();
     // An empty name is no name a rename could be refused on; the probe
     // answers for it.
     if (m_probe || lowered.isEmpty()) {
@@ -196,12 +197,12 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
         if (!free)
             return false;
         const QString newName = lowerName(*free);
-        journal.renaming(old, newName);
+        journal.renaming(old, c.File1->FileInode(), newName);
         fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + newName, &journal);
         return true;
     }
     const auto takenByFile = [&](const QString &candidate) {
-        journal.renaming(old, candidate);
+        journal.renaming(old, inode, candidate);
         return fs::renameIfFree(folder, old, candidate, &journal) ? QString() : candidate;
     };
     return UniqueName(QString(), lowered, takenByFile, showFailure).has_value();

@@ -34,14 +34,15 @@ void RenameJournal::writing(Write write)
     }
 }
 
-void RenameJournal::renaming(QByteArrayView oldName, const QString &newName)
+void RenameJournal::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName)
 {
     writing([&](fs::JournalWriter &writer) {
         if (m_scope == Scope::Batch && !m_identities)
             m_identities.emplace(m_folder);
         std::optional<fs::FileIdentity> file;
         try {
-            file = m_identities ? m_identities->of(oldName) : fs::identityAt(m_folder + decodeName(oldName.toByteArray()));
+            file = m_identities ? m_identities->of(oldName, listedInode)
+                                : fs::identityAt(m_folder + decodeName(oldName.toByteArray()));
         } catch (const Failure &) {
             // A file that cannot be looked at cannot be renamed either: its
             // rename fails next and says why.

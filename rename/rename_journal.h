@@ -24,8 +24,9 @@ public:
     RenameJournal(Host &host, Scope scope, fs::EntryHeader header);
 
     // Before each rename: the file's name in the folder as the system
-    // spells it, and the new one.
-    void renaming(QByteArrayView oldName, const QString &newName);
+    // spells it, the inode number the folder's listing gave it (0 for none),
+    // and the new name.
+    void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName);
     // How the renaming ended; the first call counts.
     void ended(const fs::Ending &ending);
 

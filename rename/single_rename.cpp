@@ -104,7 +104,7 @@ void SingleRename::renameSelected()
     // as CR LF. CurFile is CurFolder + the old name, both set by the selection.
     RenameJournal journal(host, RenameJournal::Scope::OneFile,
                           {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
-    journal.renaming(encodePath(oldName), s.NewName);
+    journal.renaming(encodePath(oldName), 0, s.NewName);
     try {
         fs::renameEntry(s.CurFile, s.CurFolder + s.NewName, &journal);
     } catch (const Failure &failure) {

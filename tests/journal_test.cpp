@@ -1,4 +1,5 @@
 #include "names/failure.h"
+#include "fs/folder.h"
 #include "fs/journal.h"
 #include "names/encoding.h"
 #include "tests/support/qt_printers.h"
@@ -172,21 +173,38 @@ TEST_F(JournalTest, AFileThatIsNoEntryMakesTheJournalUnreadable)
     EXPECT_THROW(readJournal(journal()), Failure);
 }
 
-TEST_F(JournalTest, IdentitiesFromTheFolderAreThoseOfEachFile)
+TEST_F(JournalTest, IdentitiesFromTheListingAreThoseOfEachFile)
 {
     writeRaw(nativeOf(folder() + QStringLiteral("a")), "a");
     writeRaw(nativeOf(folder() + QStringLiteral("b")), "b");
+    const NameList listed = listFiles(folder(), {});
     const FolderIdentities identities(folder());
-    writeRaw(nativeOf(folder() + QStringLiteral("later")), "later");
-    for (const char *name : {"a", "b", "later"}) {
-        SCOPED_TRACE(name);
-        const std::optional<FileIdentity> found = identityAt(folder() + QString::fromUtf8(name));
+    ASSERT_EQ(listed.size(), 2);
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const QString name = listed[i];
+        SCOPED_TRACE(name.toStdString());
+        const std::optional<FileIdentity> found = identityAt(folder() + name);
         ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(isSameFile(identities.of(name), *found));
+        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), listed.inodeAt(i)), *found));
+        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), 0), *found)) << "asked of the system";
     }
-    EXPECT_FALSE(isSameFile(identities.of("a"), *identityAt(folder() + QStringLiteral("b"))));
+    EXPECT_FALSE(isSameFile(identities.of("a", 0), *identityAt(folder() + QStringLiteral("b"))));
     EXPECT_FALSE(identityAt(folder() + QStringLiteral("missing")).has_value());
-    EXPECT_THROW(identities.of("missing"), Failure);
+    EXPECT_THROW(identities.of("missing", 0), Failure);
+}
+
+TEST_F(JournalTest, AFileBornAfterTheOneRecordedIsAnother)
+{
+    writeRaw(nativeOf(folder() + QStringLiteral("a")), "a");
+    const FileIdentity recorded = *identityAt(folder() + QStringLiteral("a"));
+    ASSERT_EQ(unlink(nativeOf(folder() + QStringLiteral("a")).constData()), 0);
+    writeRaw(nativeOf(folder() + QStringLiteral("a")), "another a");
+    FileIdentity found = *identityAt(folder() + QStringLiteral("a"));
+    if (found.born == 0)
+        GTEST_SKIP() << "this volume keeps no birth times";
+    // The freed inode number may well be given to the new file.
+    found.inode = recorded.inode;
+    EXPECT_FALSE(isSameFile(recorded, found));
 }
 
 } // namespace
