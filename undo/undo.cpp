@@ -163,7 +163,7 @@ private:
     void putBack(const RenameRecord &record, bool lastCutShort)
     {
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        if (atOld && fs::isSameFile(record.identity, *atOld)) {
+        if (atOld && fs::isRenamedFile(record, *atOld)) {
             // Never renamed (a crash came first), or put back already.
             removeLeftReservation(record, lastCutShort);
             ++m_back;
@@ -172,7 +172,7 @@ private:
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
         if (!atNew)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
-        if (!fs::isSameFile(record.identity, *atNew))
+        if (!fs::isRenamedFile(record, *atNew))
             return left(record, QStringLiteral("another file has this name now"));
         if (atOld)
             return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
@@ -195,7 +195,7 @@ private:
             return;
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
-        if (!atOld || !fs::isSameFile(record.identity, *atOld) || !atNew || !fs::isEmptyFile(*atNew)
+        if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew)
             || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
             return;
         const QString name = shellQuoted(record.newName);

@@ -2,11 +2,14 @@
 // under exactly the name the batch gives it, and nothing else in the folder;
 // on a volume without the no-replace flag and hard links (FAT), at most one
 // more entry: the empty file that reserves the name of the file in flight.
+// `zol --undo` then puts back exactly the names the folder had, the empty
+// file removed.
 #include "tests/safety/driver_process.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,13 +112,13 @@ struct CrashVolume {
 };
 
 // Kills a batch over files in folder (the program's folder, ending in "/")
-// and checks what is left.
-void crashBatch(const QString &folder, unsigned seed, const CrashVolume &volume)
+// and checks what is left; files are the files as they were.
+void crashBatch(const QString &folder, unsigned seed, const CrashVolume &volume, std::vector<Original> &files)
 {
     std::mt19937 random(seed);
     const QByteArray raw = nativeOf(folder);
     const int count = volume.files;
-    std::vector<Original> files = makeOriginals(count, random);
+    files = makeOriginals(count, random);
     planBatch(files);
     for (const Original &file : files)
         writeRaw(raw + nativeOf(file.name), file.content);
@@ -191,13 +194,35 @@ void crashBatch(const QString &folder, unsigned seed, const CrashVolume &volume)
     }
 }
 
+// Runs `zol --undo` as from a console: no display, nothing of Qt's set.
+void undoFromConsole(const QString &folder, const std::vector<Original> &files)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess undo;
+    undo.setProcessEnvironment(env);
+    undo.start(QStringLiteral(ZOL_PROGRAM), {QStringLiteral("--undo")});
+    ASSERT_TRUE(undo.waitForFinished(120000));
+    const QByteArray output = undo.readAllStandardOutput() + undo.readAllStandardError();
+    EXPECT_EQ(undo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(undo.exitCode(), 0) << output.toStdString();
+    std::map<QByteArray, QByteArray> before;
+    for (const Original &file : files)
+        before[nativeOf(file.name)] = file.content;
+    EXPECT_EQ(rawContents(nativeOf(folder)), before) << output.toStdString();
+}
+
 class CrashedBatch : public testing::TestWithParam<unsigned> {};
 
-TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchName)
+TEST_P(CrashedBatch, LeavesEveryFileWholeUnderItsOldOrItsBatchNameAndUndoPutsBackEveryName)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    crashBatch(temp.path() + QLatin1Char('/'), GetParam(), {2000, 3000, false});
+    const QString folder = temp.path() + QLatin1Char('/');
+    std::vector<Original> files;
+    ASSERT_NO_FATAL_FAILURE(crashBatch(folder, GetParam(), {2000, 3000, false}, files));
+    undoFromConsole(folder, files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatch, testing::Range(1u, 31u));
@@ -205,14 +230,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatch, testing::Range(1u, 31u));
 // FAT through FUSE is slow with many files in one folder: fewer files, fewer seeds.
 class CrashedBatchOnFat : public testing::TestWithParam<unsigned> {};
 
-TEST_P(CrashedBatchOnFat, LeavesEveryFileWholeAndAtMostOneReservation)
+TEST_P(CrashedBatchOnFat, LeavesEveryFileWholeAndAtMostOneReservationAndUndoPutsBackEveryName)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const Volume volume(VolumeKind::Fat, temp.path());
     if (!volume.mounted())
         GTEST_SKIP() << "FAT cannot be mounted here: " << volume.reason().toStdString();
-    crashBatch(volume.path() + QLatin1Char('/'), GetParam(), {200, 100000, true});
+    const QString folder = volume.path() + QLatin1Char('/');
+    std::vector<Original> files;
+    ASSERT_NO_FATAL_FAILURE(crashBatch(folder, GetParam(), {200, 100000, true}, files));
+    undoFromConsole(folder, files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CrashedBatchOnFat, testing::Range(1u, 7u));

@@ -2,9 +2,9 @@
 // systems, NTFS, FAT and exFAT through FUSE, FUSE pass-throughs and unions,
 // a network share, encrypted vaults, a cloud mount and archives. First what
 // each volume answers and how a file is renamed there; then each batch mode,
-// the single rename, the delete and a race run with the program's folder on
-// the volume: no file is ever lost, doubled or replaced, and a volume that
-// ignores letter case is obeyed. A volume the machine cannot mount is skipped
+// the single rename, the delete, a race and the undo of each run with the
+// program's folder on the volume: no file is ever lost, doubled or replaced,
+// every name comes back, and a volume that ignores letter case is obeyed. A volume the machine cannot mount is skipped
 // with its reason.
 #include "fs/fs.h"
 #include "fs/volumes.h"
@@ -12,6 +12,7 @@
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
+#include "undo/undo.h"
 
 #include <algorithm>
 #include <functional>
@@ -232,6 +233,33 @@ TEST_P(VolumeTest, EveryBatchModeRenamesEveryFileWithoutReplacingOne)
         EXPECT_EQ(host.messages, QStringList());
         EXPECT_EQ(rawContents(raw()), GetParam().ignoresCase ? batch.afterIgnoringCase : batch.after);
     }
+}
+
+// ---- Each batch and the single rename taken back
+
+TEST_P(VolumeTest, UndoPutsBackEveryNameOfEachBatchAndOfTheSingleRename)
+{
+    const auto undoesExactly = [&](const Contents &before) {
+        const undo::Answer answer = undo::undoLast(std::nullopt, false);
+        EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
+        EXPECT_EQ(rawContents(raw()), before);
+    };
+    for (const BatchCase &batch : kBatches) {
+        SCOPED_TRACE(batch.name);
+        startOn(batch.files);
+        const Contents before = rawContents(raw());
+        go(batch.mode, batch.prefix);
+        ASSERT_NE(rawContents(raw()), before);
+        undoesExactly(before);
+    }
+    startOn({"one.txt", "two.txt"});
+    const Contents before = rawContents(raw());
+    select(QStringLiteral("one.txt"));
+    c().txtFName->setText(QStringLiteral("three.txt"));
+    c().cmdRename->click();
+    ASSERT_NE(rawContents(raw()), before);
+    undoesExactly(before);
+    EXPECT_EQ(host.messages, QStringList());
 }
 
 // ---- The single rename and the delete
