@@ -210,6 +210,30 @@ struct Figure {
     int rounds;
     std::function<Sample()> round;
     bool isMemory = false;
+    // Held also to at most factor times the ratio of the figure named, whose
+    // rounds run in turn with its own.
+    std::string relativeTo = {};
+    double factor = 0;
+};
+
+// The rounds of one figure as they are measured.
+struct Rounds {
+    std::vector<double> zol;
+    std::vector<double> baseline;
+    std::vector<double> ratios;
+    std::vector<double> renameRatios;
+    QString skipped;
+
+    void add(const Figure &figure)
+    {
+        const Sample sample = figure.round();
+        skipped = sample.skipped;
+        zol.push_back(sample.zol);
+        baseline.push_back(sample.baseline);
+        ratios.push_back(figure.isMemory ? sample.zol - sample.baseline : sample.zol / sample.baseline);
+        if (sample.renames > 0)
+            renameRatios.push_back(sample.zol / sample.renames);
+    }
 };
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -229,6 +253,9 @@ struct BatchJob {
     FloorMode mode;
     bool preview;
     QString parent = memoryFolder(); // where the folders are made
+    // The batch writes the journal that undoes it; the other batch figures
+    // time the renaming alone.
+    bool journal = false;
 };
 
 QString prefixOf(FloorMode mode)
@@ -242,8 +269,7 @@ double zolBatch(const BatchJob &job)
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
-    // The journal's cost is a figure of its own.
-    w.window->batchRename().setJournalling(false);
+    w.window->batchRename().setJournalling(job.journal);
     if (job.mode == FloorMode::Add) {
         w.c().optAdd->setChecked(true);
     } else {
@@ -706,6 +732,10 @@ std::vector<Figure> figures()
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
         all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
+    BatchJob journalled = batches[1].job;
+    journalled.journal = true;
+    all.push_back({"batch-add-100k-journal", batches[1].target, batches[1].rounds,
+                   [journalled] { return batchRound(journalled); }, false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
@@ -738,50 +768,74 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--memory-child"))
         return memoryChild(args[1]);
+    // The journal is kept in memory, as the batches' folders are, so that a
+    // busy disk does not time itself in a figure; and never in the user's.
+    QTemporaryDir state(memoryFolder() + QStringLiteral("/zol-bench-state-XXXXXX"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
 
     const int roundsWanted = qEnvironmentVariableIntValue("ZOL_BENCH_ROUNDS");
     std::printf("folders in %s, %d cores\n", qPrintable(memoryFolder()), usableCores());
 
+    const std::vector<Figure> all = figures();
+    const auto selected = [&](const std::string &name) {
+        return args.isEmpty() || args.contains(QLatin1String(name.c_str()));
+    };
+    const auto find = [&](const std::string &name) -> const Figure * {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const Figure &f) { return f.name == name; });
+        return it == all.end() ? nullptr : &*it;
+    };
     int run = 0;
     QStringList missed;
-    for (const Figure &figure : figures()) {
-        const char *name = figure.name.c_str();
-        if (!args.isEmpty() && !args.contains(QLatin1String(name)))
-            continue;
+    std::map<std::string, double> results;
+    const auto report = [&](const Figure &figure, const Rounds &rounds) {
         ++run;
-        std::vector<double> zolValues;
-        std::vector<double> baselineValues;
-        std::vector<double> ratios;
-        std::vector<double> renameRatios;
-        const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
-        QString skipped;
-        for (int round = 0; round < rounds && skipped.isEmpty(); ++round) {
-            const Sample sample = figure.round();
-            skipped = sample.skipped;
-            zolValues.push_back(sample.zol);
-            baselineValues.push_back(sample.baseline);
-            ratios.push_back(figure.isMemory ? sample.zol - sample.baseline : sample.zol / sample.baseline);
-            if (sample.renames > 0)
-                renameRatios.push_back(sample.zol / sample.renames);
+        const char *name = figure.name.c_str();
+        if (!rounds.skipped.isEmpty()) {
+            std::printf("%s: skipped, %s\n", name, qPrintable(rounds.skipped));
+            return;
         }
-        if (!skipped.isEmpty()) {
-            std::printf("%s: skipped, %s\n", name, qPrintable(skipped));
-            continue;
-        }
-        const double result = median(ratios);
+        const double result = median(rounds.ratios);
+        results[figure.name] = result;
         if (figure.isMemory) {
-            std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB", name, median(zolValues),
-                        median(baselineValues), result);
+            std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB", name, median(rounds.zol),
+                        median(rounds.baseline), result);
         } else {
-            std::printf("%s: zol %.1f ms, floor %.1f ms, ratio %.2f", name, median(zolValues), median(baselineValues),
+            std::printf("%s: zol %.1f ms, floor %.1f ms, ratio %.2f", name, median(rounds.zol), median(rounds.baseline),
                         result);
         }
-        if (!renameRatios.empty())
-            std::printf(" (against the renames alone %.2f)", median(renameRatios));
+        if (!rounds.renameRatios.empty())
+            std::printf(" (against the renames alone %.2f)", median(rounds.renameRatios));
         std::printf("\n");
+        double target = figure.target;
+        if (const auto other = results.find(figure.relativeTo); other != results.end()) {
+            target = std::min(target, figure.factor * other->second);
+            std::printf("%s: at most %.2f times %s's ratio: %.2f\n", name, figure.factor, figure.relativeTo.c_str(),
+                        target);
+        }
         std::fflush(stdout);
-        if (result > figure.target)
-            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(figure.target);
+        if (result > target)
+            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(target, 0, 'f', 2);
+    };
+    for (const Figure &figure : all) {
+        if (!selected(figure.name))
+            continue;
+        // A figure another is held to is measured with that one.
+        if (std::any_of(all.begin(), all.end(), [&](const Figure &f) { return f.relativeTo == figure.name && selected(f.name); }))
+            continue;
+        // The two take their rounds in turn, so that both see the machine
+        // as busy as the other does.
+        const Figure *partner = figure.relativeTo.empty() ? nullptr : find(figure.relativeTo);
+        Rounds own;
+        Rounds partners;
+        const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
+        for (int round = 0; round < rounds && own.skipped.isEmpty() && partners.skipped.isEmpty(); ++round) {
+            if (partner)
+                partners.add(*partner);
+            own.add(figure);
+        }
+        if (partner)
+            report(*partner, partners);
+        report(figure, own);
     }
     if (run == 0) {
         std::fprintf(stderr, "zol_bench: no such figure\n");
