@@ -34,6 +34,8 @@ grep -qx 'Icon=zol' "$desktop" || fail "the desktop entry does not name the icon
 # From the menu the home folder, from a file manager's "Open With" the folder chosen.
 grep -qx 'Exec=zol --home-by-default %f' "$desktop" || fail "the desktop entry does not start zol on a folder or the home folder"
 grep -qx 'MimeType=inode/directory;' "$desktop" || fail "the desktop entry does not open folders"
+grep -qx 'Name=Undo the Last Rename' "$desktop" && grep -qx 'Exec=zol --undo' "$desktop" ||
+  fail "the desktop entry has no action that undoes the last rename"
 
 metainfo=$usr/share/metainfo/org.example.zol.metainfo.xml
 [[ -f $metainfo ]] || fail "the AppStream metadata was not installed"
@@ -59,6 +61,7 @@ man_page=$usr/share/man/man1/zol.1.gz
 [[ -f $man_page ]] || fail "the manual page was not installed"
 gzip -t "$man_page" || fail "$man_page is not a valid gzip file"
 gzip -dc "$man_page" | grep -q '^\.TH ZOL 1' || fail "$man_page is not the zol(1) manual page"
+gzip -dc "$man_page" | grep -q 'undo' || fail "$man_page does not describe --undo"
 
 echo "installed: ok: desktop entry, metadata, icons and manual page"
 bash "$(dirname "$0")/smoke.sh" "$usr/bin/zol" --expect-icon
