@@ -291,17 +291,28 @@ double zolBatch(const BatchJob &job)
     return ms;
 }
 
-Sample batchRound(const BatchJob &job)
+BatchFloorTimes floorBatch(const BatchJob &job)
 {
-    Sample sample;
-    sample.zol = zolBatch(job);
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     const BatchFloorTimes floor = batchFloor(folder.native(), job.mode, prefixOf(job.mode).toStdString(), job.preview);
     if (countStartingWith(folder.native(), prefixOf(job.mode).toStdString()) != job.files)
         fail("the floor did not rename every file");
-    sample.baseline = floor.totalMs;
-    sample.renames = floor.renamesMs;
+    return floor;
+}
+
+// The window and the floor take turns to go first, so that neither pays
+// more often for what the other leaves behind (a large folder just removed).
+Sample batchRound(const BatchJob &job)
+{
+    static int round = 0;
+    const bool floorFirst = round++ % 2 != 0;
+    Sample sample;
+    const BatchFloorTimes floor = floorFirst ? floorBatch(job) : BatchFloorTimes{};
+    sample.zol = zolBatch(job);
+    const BatchFloorTimes times = floorFirst ? floor : floorBatch(job);
+    sample.baseline = times.totalMs;
+    sample.renames = times.renamesMs;
     return sample;
 }
 
@@ -724,10 +735,10 @@ std::vector<Figure> figures()
         BatchJob job;
     };
     const BatchFigure batches[] = {
-        {"batch-add-10k", 1.2, 5, {10000, FloorMode::Add, false}},
-        {"batch-add-100k", 1.2, 3, {100000, FloorMode::Add, false}},
-        {"batch-change-10k", 1.2, 5, {10000, FloorMode::Change, false}},
-        {"batch-preview-10k", 1.25, 5, {10000, FloorMode::Add, true}},
+        {"batch-add-10k", 1.2, 9, {10000, FloorMode::Add, false}},
+        {"batch-add-100k", 1.2, 5, {100000, FloorMode::Add, false}},
+        {"batch-change-10k", 1.2, 9, {10000, FloorMode::Change, false}},
+        {"batch-preview-10k", 1.25, 9, {10000, FloorMode::Add, true}},
     };
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)

@@ -59,11 +59,13 @@ class SortKeys {
 public:
     explicit SortKeys(const NameList &names)
         : m_names(names)
-        , m_slots(std::size_t(names.size()), kAscii)
     {
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (isAscii(names.bytesAt(i), names.lengthAt(i)))
                 continue;
+            // A folder of ASCII names alone needs no slots at all.
+            if (m_slots.empty())
+                m_slots.assign(std::size_t(names.size()), kAscii);
             m_slots[std::size_t(i)] = qint32(m_folded.size());
             m_folded.push_back(names[i].toCaseFolded());
         }
@@ -90,7 +92,7 @@ public:
         return key << (8 * (kPrefixUnits - k));
     }
 
-    bool isAsciiAt(qsizetype i) const { return m_slots[std::size_t(i)] == kAscii; }
+    bool isAsciiAt(qsizetype i) const { return m_slots.empty() || m_slots[std::size_t(i)] == kAscii; }
 
     // For names of equal prefixes.
     bool less(qsizetype a, qsizetype b) const
@@ -138,7 +140,7 @@ private:
     }
 
     const NameList &m_names;
-    std::vector<qint32> m_slots;  // kAscii, or where the folded key is held
+    std::vector<qint32> m_slots;  // kAscii, or where the folded key is held; none when all are ASCII
     std::vector<QString> m_folded;
 };
 
@@ -183,29 +185,35 @@ void NameList::keepOnly(const std::vector<unsigned char> &kept)
 
 void NameList::sort()
 {
+    // Twelve bytes an entry: a million names are sorted in twelve megabytes.
+#pragma pack(push, 4)
     struct Entry {
         quint64 prefix;
-        quint32 index;
-        bool ascii;
+        quint32 index; // kNotAscii marks a name beyond ASCII
     };
+#pragma pack(pop)
+    constexpr quint32 kNotAscii = 0x80000000;
     const SortKeys keys(*this);
     std::vector<Entry> order(m_starts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = {keys.prefix(qsizetype(i)), quint32(i), keys.isAsciiAt(qsizetype(i))};
+        order[i] = {keys.prefix(qsizetype(i)), quint32(i) | (keys.isAsciiAt(qsizetype(i)) ? 0 : kNotAscii)};
     std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        if (!a.ascii || !b.ascii)
-            return keys.less(a.index, b.index);
+        const qsizetype first = a.index & ~kNotAscii;
+        const qsizetype second = b.index & ~kNotAscii;
+        if ((a.index | b.index) & kNotAscii)
+            return keys.less(first, second);
         // Equal prefixes of ASCII names are their first units, or the
         // whole of two names as short.
         const qsizetype from = (a.prefix & 0xFF) != 0 ? kPrefixUnits : 0;
-        return SortKeys::asciiLess(bytesAt(a.index), bytesAt(b.index), from);
+        return SortKeys::asciiLess(bytesAt(first), bytesAt(second), from);
     });
-    std::vector<quint32> starts(m_starts.size());
+    // The starts in their new order, through the entries, which are done with.
+    for (Entry &entry : order)
+        entry.index = m_starts[entry.index & ~kNotAscii];
     for (std::size_t i = 0; i < order.size(); ++i)
-        starts[i] = m_starts[order[i].index];
-    m_starts = std::move(starts);
+        m_starts[i] = order[i].index;
 }
 
 QString resolvedFolder(const QString &folder)
