@@ -732,13 +732,14 @@ std::vector<Figure> figures()
         const char *name;
         double target;
         int rounds;
+        int ext4Rounds; // each on an image of its own
         BatchJob job;
     };
     const BatchFigure batches[] = {
-        {"batch-add-10k", 1.2, 9, {10000, FloorMode::Add, false}},
-        {"batch-add-100k", 1.2, 5, {100000, FloorMode::Add, false}},
-        {"batch-change-10k", 1.2, 9, {10000, FloorMode::Change, false}},
-        {"batch-preview-10k", 1.25, 9, {10000, FloorMode::Add, true}},
+        {"batch-add-10k", 1.2, 9, 5, {10000, FloorMode::Add, false}},
+        {"batch-add-100k", 1.2, 5, 3, {100000, FloorMode::Add, false}},
+        {"batch-change-10k", 1.2, 9, 5, {10000, FloorMode::Change, false}},
+        {"batch-preview-10k", 1.25, 9, 5, {10000, FloorMode::Add, true}},
     };
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
@@ -748,7 +749,7 @@ std::vector<Figure> figures()
     all.push_back({"batch-add-100k-journal", batches[1].target, batches[1].rounds,
                    [journalled] { return batchRound(journalled); }, false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
-        all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.rounds,
+        all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
     }
     const std::vector<Figure> others = {
