@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the name helpers: none may crash, hang or break a
 // relation the renaming relies on. The input is a name as the system hands it
 // over (any bytes), a separator byte, and names that count as taken.
-#include "fs/fs.h"
 #include "names/encoding.h"
 #include "names/names.h"
 #include "tests/fuzz/fuzz_check.h"

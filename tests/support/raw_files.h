@@ -2,7 +2,6 @@
 
 // Folder helpers that work on names as bytes, so the checks see exactly what
 // is on disk, also names that are not UTF-8 (which QDir skips).
-#include "fs/fs.h"
 #include "names/encoding.h"
 
 #include <QByteArray>
