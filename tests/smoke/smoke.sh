@@ -3,7 +3,8 @@
 # window appears with its title and fixed client size, a second copy started beside it
 # only says that ZOL is already running and ends after OK, the first copy goes on, and
 # "E&xit" ends the program with status 0. A held key answers no question and starts no
-# command twice, and the command line opens the folder it names.
+# command twice, the command line opens the folder it names, and `zol --undo` started
+# without a terminal shows its summary in a message box.
 #
 #   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
@@ -405,4 +406,21 @@ traced_start menu "$work/app/zol" --home-by-default
 listed_folder menu "$HOME" ||
   fail "the menu's start did not list the home folder; the folders it opened: $(grep O_DIRECTORY "$work/menu.trace" | tr '\n' ' ')"
 say "ok: zol --home-by-default lists the home folder"
+
+# As the desktop entry's action starts it, with no terminal: the undo's summary in a
+# message box and no window of its own; OK ends it. It takes back the batch run above.
+(cd "$work/elsewhere" && exec "$work/app/zol" --undo) </dev/null >"$work/undo.log" 2>&1 &
+undo_pid=$!
+second_pid=$undo_pid
+wait_for_window "$undo_pid" "zol --undo" "$work/undo.log"
+[[ $(window_size "$found_window") != "${client_width}x${client_height}" ]] || fail "zol --undo showed the main window"
+undo_windows=$(xdotool search --all --onlyvisible --pid "$undo_pid" --name '' 2>/dev/null | wc -l)
+((undo_windows == 1)) || fail "zol --undo shows $undo_windows windows, not only its message box"
+focus_window "$found_window"
+xdotool key Return
+wait_for_exit "$undo_pid" "zol --undo, after OK"
+second_pid=
+((exit_status == 0)) || fail "zol --undo ended with status $exit_status: $(tr '\n' ' ' <"$work/undo.log")"
+grep -q 'put back' "$work/undo.log" || fail "zol --undo printed no summary: $(tr '\n' ' ' <"$work/undo.log")"
+say "ok: zol --undo without a terminal shows its summary in a message box, and OK ends it"
 say "passed"
