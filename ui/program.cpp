@@ -35,9 +35,12 @@ void showInBox(int argc, char *argv[], const QString &output)
     nameProgram();
     QStringList lines = output.trimmed().split(QLatin1Char('\n'));
     if (lines.size() > kBoxLines) {
-        const qsizetype more = lines.size() - kBoxLines + 1;
-        // The summary is the last line; the names left out are between.
-        lines = lines.mid(0, kBoxLines - 2) + QStringList{QStringLiteral("... and %1 more lines").arg(more - 1), lines.last()};
+        // The first lines and the summary, the last one; the count of the
+        // lines between.
+        const QString summary = lines.last();
+        const qsizetype shown = kBoxLines - 2;
+        const qsizetype leftOut = lines.size() - 1 - shown;
+        lines = lines.mid(0, shown) + QStringList{QStringLiteral("... and %1 more").arg(leftOut), summary};
     }
     QtHost host;
     host.message(lines.join(QLatin1Char('\n')));

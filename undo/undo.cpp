@@ -126,8 +126,13 @@ public:
         // An undo of this entry that was killed may have left the empty file
         // that reserved a name it was putting back.
         for (const JournalEntry &undo : entries) {
-            if (undo.header.mode == fs::kUndo && undo.header.undoes == m_entry.id && !undo.ending && !undo.renames.empty())
+            if (undo.header.mode != fs::kUndo || undo.header.undoes != m_entry.id || undo.ending || undo.renames.empty())
+                continue;
+            try {
                 removeLeftReservation(undo.renames.back(), true);
+            } catch (const Failure &failure) {
+                left(undo.renames.back(), failure.text());
+            }
         }
         for (auto it = m_entry.renames.rbegin(); it != m_entry.renames.rend(); ++it) {
             try {
@@ -287,7 +292,12 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
                                       .arg(shellQuoted(entry->header.folder)));
     }
     Undoing undoing(*entry, dryRun);
-    return undoing.run(*entries);
+    try {
+        return undoing.run(*entries);
+    } catch (const Failure &failure) {
+        // The folder itself cannot be looked at.
+        return refusal(kSomeLeft, shellQuoted(entry->header.folder) + QStringLiteral(": ") + failure.text());
+    }
 }
 
 Answer history()
