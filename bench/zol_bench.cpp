@@ -211,7 +211,7 @@ struct Figure {
     std::function<Sample()> round;
     bool isMemory = false;
     // Held also to at most factor times the ratio of the figure named, whose
-    // rounds run in turn with its own.
+    // rounds run in turn with its own, against the same floor.
     std::string relativeTo = {};
     double factor = 0;
 };
@@ -224,9 +224,8 @@ struct Rounds {
     std::vector<double> renameRatios;
     QString skipped;
 
-    void add(const Figure &figure)
+    void add(const Figure &figure, const Sample &sample)
     {
-        const Sample sample = figure.round();
         skipped = sample.skipped;
         zol.push_back(sample.zol);
         baseline.push_back(sample.baseline);
@@ -744,10 +743,11 @@ std::vector<Figure> figures()
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
         all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
+    // Five rounds of each, as five hundredths are told apart from the noise.
     BatchJob journalled = batches[1].job;
     journalled.journal = true;
-    all.push_back({"batch-add-100k-journal", batches[1].target, batches[1].rounds,
-                   [journalled] { return batchRound(journalled); }, false, batches[1].name, 1.05});
+    all.push_back({"batch-add-100k-journal", batches[1].target, 5, [journalled] { return batchRound(journalled); },
+                   false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
@@ -841,9 +841,17 @@ int main(int argc, char *argv[])
         Rounds partners;
         const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
         for (int round = 0; round < rounds && own.skipped.isEmpty() && partners.skipped.isEmpty(); ++round) {
-            if (partner)
-                partners.add(*partner);
-            own.add(figure);
+            if (!partner) {
+                own.add(figure, figure.round());
+                continue;
+            }
+            Sample theirs = partner->round();
+            Sample ours = figure.round();
+            // Both against one floor, the two measured in the round taken
+            // together, so that the floor's own noise counts for neither.
+            theirs.baseline = ours.baseline = (theirs.baseline + ours.baseline) / 2;
+            partners.add(*partner, theirs);
+            own.add(figure, ours);
         }
         if (partner)
             report(*partner, partners);
