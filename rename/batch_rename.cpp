@@ -58,7 +58,7 @@ void BatchRename::cmdStop_Click()
 
 bool BatchRename::hasWork()
 {
-    if (numericValue(c.lblFCount->text()) != 0 && !c.txtChange->Text().isEmpty())
+    if (c.File1->ListCount() != 0 && !c.txtChange->Text().isEmpty())
         return true;
     host.message(QStringLiteral("No files or Data missing!"));
     return false;
