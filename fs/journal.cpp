@@ -574,7 +574,8 @@ void JournalWriter::begin()
     }
     // Held while it is written: an undo leaves a running batch alone, and
     // the entry stays when other programs drop old ones.
-    flock(m_fd, LOCK_EX);
+    m_lockFd = open(systemPath(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    flock(m_lockFd, LOCK_EX);
     m_id = id;
     const QByteArray mode = encodePath(m_header.mode);
     const QByteArray folder = encodePath(m_header.folder);
@@ -633,6 +634,9 @@ void JournalWriter::close()
     [[maybe_unused]] const int trimmed = ftruncate(m_fd, m_used);
     ::close(m_fd);
     m_fd = -1;
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 std::vector<JournalEntry> readJournal(const QString &journalFolder)

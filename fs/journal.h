@@ -149,6 +149,10 @@ private:
     QString m_path;
     qint64 m_id = 0;
     int m_fd = -1;
+    // The lock that tells a running writer, on a description of its own: a
+    // mapping keeps its file's description alive for a while after a killed
+    // process has gone, and a lock taken on that one would outlive it too.
+    int m_lockFd = -1;
     char *m_map = nullptr;
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;
