@@ -211,7 +211,8 @@ struct Figure {
     std::function<Sample()> round;
     bool isMemory = false;
     // Held also to at most factor times the ratio of the figure named, whose
-    // rounds run in turn with its own, against the same floor.
+    // rounds run in turn with its own, against the same floor; told apart by
+    // the median of the rounds' quotients.
     std::string relativeTo = {};
     double factor = 0;
 };
@@ -743,10 +744,11 @@ std::vector<Figure> figures()
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
         all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
-    // Five rounds of each, as five hundredths are told apart from the noise.
+    // Seven rounds of each: a few hundredths are to be told apart from the
+    // swings of a busy machine.
     BatchJob journalled = batches[1].job;
     journalled.journal = true;
-    all.push_back({"batch-add-100k-journal", batches[1].target, 5, [journalled] { return batchRound(journalled); },
+    all.push_back({"batch-add-100k-journal", batches[1].target, 7, [journalled] { return batchRound(journalled); },
                    false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
@@ -798,7 +800,6 @@ int main(int argc, char *argv[])
     };
     int run = 0;
     QStringList missed;
-    std::map<std::string, double> results;
     const auto report = [&](const Figure &figure, const Rounds &rounds) {
         ++run;
         const char *name = figure.name.c_str();
@@ -807,7 +808,6 @@ int main(int argc, char *argv[])
             return;
         }
         const double result = median(rounds.ratios);
-        results[figure.name] = result;
         if (figure.isMemory) {
             std::printf("%s: zol %.1f MB, baseline %.1f MB, difference %.1f MB", name, median(rounds.zol),
                         median(rounds.baseline), result);
@@ -818,15 +818,30 @@ int main(int argc, char *argv[])
         if (!rounds.renameRatios.empty())
             std::printf(" (against the renames alone %.2f)", median(rounds.renameRatios));
         std::printf("\n");
-        double target = figure.target;
-        if (const auto other = results.find(figure.relativeTo); other != results.end()) {
-            target = std::min(target, figure.factor * other->second);
-            std::printf("%s: at most %.2f times %s's ratio: %.2f\n", name, figure.factor, figure.relativeTo.c_str(),
-                        target);
-        }
         std::fflush(stdout);
-        if (result > target)
-            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(target, 0, 'f', 2);
+        if (result > figure.target)
+            missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(figure.target);
+    };
+    // Each round's two ratios share their floor and were timed one after the
+    // other, so the median of their quotients tells the cost of what the one
+    // figure adds to the other apart from the machine's own swings.
+    const auto reportRelative = [&](const Figure &figure, const Rounds &own, const Rounds &theirs) {
+        if (!own.skipped.isEmpty() || !theirs.skipped.isEmpty())
+            return;
+        std::vector<double> quotients;
+        for (std::size_t i = 0; i < own.ratios.size() && i < theirs.ratios.size(); ++i)
+            quotients.push_back(own.ratios[i] / theirs.ratios[i]);
+        const double relative = median(quotients);
+        std::printf("%s: %.3f times %s's ratio in the same rounds, at most %.2f\n", figure.name.c_str(), relative,
+                    figure.relativeTo.c_str(), figure.factor);
+        std::fflush(stdout);
+        if (relative > figure.factor) {
+            missed << QStringLiteral("%1 (%2 times %3, > %4)")
+                          .arg(QLatin1String(figure.name.c_str()))
+                          .arg(relative, 0, 'f', 3)
+                          .arg(QLatin1String(figure.relativeTo.c_str()))
+                          .arg(figure.factor);
+        }
     };
     for (const Figure &figure : all) {
         if (!selected(figure.name))
@@ -856,6 +871,8 @@ int main(int argc, char *argv[])
         if (partner)
             report(*partner, partners);
         report(figure, own);
+        if (partner)
+            reportRelative(figure, own, partners);
     }
     if (run == 0) {
         std::fprintf(stderr, "zol_bench: no such figure\n");
