@@ -15,12 +15,30 @@
 #include "undo/undo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace zol::test {
 namespace {
 
 using Contents = std::map<QByteArray, QByteArray>;
+
+// A FUSE volume whose library hides a file replaced while open (the
+// reservation, renamed over) as .fuse_hidden* and removes it only once the
+// kernel has released it, a moment after the close. The folder's contents
+// once that has happened, or as they stand after ten seconds.
+Contents volumeContents(const QByteArray &folder)
+{
+    const auto isHidden = [](const auto &entry) { return entry.first.startsWith(".fuse_hidden"); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        Contents contents = rawContents(folder);
+        if (std::none_of(contents.begin(), contents.end(), isHidden) || std::chrono::steady_clock::now() > deadline)
+            return contents;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
 
 const VolumeType &typeOf(VolumeKind kind)
 {
@@ -183,7 +201,7 @@ TEST_P(VolumeWays, AnswerAsMeasuredAndRenameTheirWay)
               expected);
     const Contents renamed{{"batch2.txt", "batch bytes"}, {"probe.txt", "probe"}, {"single2.txt", "single bytes"}};
     const Contents unchanged{{"batch.txt", "batch bytes"}, {"probe.txt", "probe"}, {"single.txt", "single bytes"}};
-    EXPECT_EQ(rawContents(raw()), c.refusal ? unchanged : renamed);
+    EXPECT_EQ(volumeContents(raw()), c.refusal ? unchanged : renamed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeWays, testing::ValuesIn(kWays),
@@ -231,7 +249,7 @@ TEST_P(VolumeTest, EveryBatchModeRenamesEveryFileWithoutReplacingOne)
         host.messages.clear();
         go(batch.mode, batch.prefix);
         EXPECT_EQ(host.messages, QStringList());
-        EXPECT_EQ(rawContents(raw()), GetParam().ignoresCase ? batch.afterIgnoringCase : batch.after);
+        EXPECT_EQ(volumeContents(raw()), GetParam().ignoresCase ? batch.afterIgnoringCase : batch.after);
     }
 }
 
@@ -242,22 +260,22 @@ TEST_P(VolumeTest, UndoPutsBackEveryNameOfEachBatchAndOfTheSingleRename)
     const auto undoesExactly = [&](const Contents &before) {
         const undo::Answer answer = undo::undoLast(std::nullopt, false);
         EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
-        EXPECT_EQ(rawContents(raw()), before);
+        EXPECT_EQ(volumeContents(raw()), before);
     };
     for (const BatchCase &batch : kBatches) {
         SCOPED_TRACE(batch.name);
         startOn(batch.files);
-        const Contents before = rawContents(raw());
+        const Contents before = volumeContents(raw());
         go(batch.mode, batch.prefix);
-        ASSERT_NE(rawContents(raw()), before);
+        ASSERT_NE(volumeContents(raw()), before);
         undoesExactly(before);
     }
     startOn({"one.txt", "two.txt"});
-    const Contents before = rawContents(raw());
+    const Contents before = volumeContents(raw());
     select(QStringLiteral("one.txt"));
     c().txtFName->setText(QStringLiteral("three.txt"));
     c().cmdRename->click();
-    ASSERT_NE(rawContents(raw()), before);
+    ASSERT_NE(volumeContents(raw()), before);
     undoesExactly(before);
     EXPECT_EQ(host.messages, QStringList());
 }
@@ -270,7 +288,7 @@ TEST_P(VolumeTest, SingleRenameObeysTheVolumeAndDeleteRemovesOneFile)
     select(QStringLiteral("a.txt"));
     c().txtFName->setText(QStringLiteral("c.txt"));
     c().cmdRename->click();
-    EXPECT_EQ(rawContents(raw()), (Contents{{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}));
 
     // A taken name is refused with a beep; one that differs only in letter
     // case is taken where the volume ignores case.
@@ -283,13 +301,13 @@ TEST_P(VolumeTest, SingleRenameObeysTheVolumeAndDeleteRemovesOneFile)
     const Contents renamed = GetParam().ignoresCase ? Contents{{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}
                                                     : Contents{{"B.txt", "b.txt"}, {"c.txt", "a.txt"}};
     EXPECT_EQ(host.beeps, GetParam().ignoresCase ? 2 : 1);
-    EXPECT_EQ(rawContents(raw()), renamed);
+    EXPECT_EQ(volumeContents(raw()), renamed);
 
     select(QStringLiteral("c.txt"));
     c().cmdDelete->click();
     Contents left = renamed;
     left.erase("c.txt");
-    EXPECT_EQ(rawContents(raw()), left);
+    EXPECT_EQ(volumeContents(raw()), left);
     EXPECT_EQ(host.messages, QStringList());
 }
 
@@ -305,7 +323,7 @@ TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
     go("add", "x");
     EXPECT_TRUE(raced);
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
-    EXPECT_EQ(rawContents(raw()), (Contents{{"b.txt", "b.txt"}, {"xa.txt", "a.txt"}, {"xb.txt", "intruder"}}));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"b.txt", "b.txt"}, {"xa.txt", "a.txt"}, {"xb.txt", "intruder"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest, testing::ValuesIn(windowVolumes()),
@@ -349,7 +367,7 @@ TEST_F(ShareTest, AFileChangedOnTheServerIsRenamedWhole)
     EXPECT_EQ(cached.st_size, 5);
     go("add", "x");
     EXPECT_EQ(host.messages, QStringList());
-    EXPECT_EQ(rawContents(raw()), (Contents{{"xa.txt", "a.txt and more"}, {"xb.txt", "b.txt"}}));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"xa.txt", "a.txt and more"}, {"xb.txt", "b.txt"}}));
 
     appendOnServer("xa.txt", " again");
     select(QStringLiteral("xa.txt"));
@@ -357,7 +375,7 @@ TEST_F(ShareTest, AFileChangedOnTheServerIsRenamedWhole)
     c().cmdRename->click();
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("c.txt"), QStringLiteral("xb.txt")}));
-    EXPECT_EQ(rawContents(raw()), (Contents{{"c.txt", "a.txt and more again"}, {"xb.txt", "b.txt"}}));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"c.txt", "a.txt and more again"}, {"xb.txt", "b.txt"}}));
 }
 
 // ---- What FAT and exFAT refuse
@@ -382,7 +400,7 @@ TEST_P(StickTest, ANameTheVolumeDoesNotAllowIsSaidToBeSo)
         c().txtFName->setText(QString::fromUtf8(name));
         c().cmdRename->click();
         EXPECT_EQ(host.messages, QStringList{QStringLiteral("The volume does not allow the name \"%1\".").arg(QString::fromUtf8(name))});
-        EXPECT_EQ(rawContents(raw()), (Contents{{"a.txt", "a.txt"}}));
+        EXPECT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}}));
     }
 }
 
@@ -409,7 +427,7 @@ TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
     start();
     go("sub", "x");
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("The folder is full: the volume has no room for another name in it.")});
-    EXPECT_EQ(rawContents(raw()), files);
+    EXPECT_EQ(volumeContents(raw()), files);
 }
 
 } // namespace
