@@ -37,17 +37,6 @@ void DisplayDelay::draw(QObject *control, std::function<void()> draw)
         m_timer.start();
 }
 
-void DisplayDelay::drawNow(QObject *control)
-{
-    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
-                                      [control](const Waiting &w) { return w.control == control; });
-    if (waiting == m_waiting.end())
-        return;
-    const std::function<void()> draw = std::move(waiting->draw);
-    m_waiting.erase(waiting);
-    draw();
-}
-
 void DisplayDelay::catchUp()
 {
     m_timer.stop();

@@ -26,8 +26,6 @@ public:
     // Runs draw at the next catch-up while delaying, else at once. A control
     // has one drawing waiting at most: the latest replaces the one before.
     void draw(QObject *control, std::function<void()> draw);
-    // Runs at once what waits for control (the user is about to act on it).
-    void drawNow(QObject *control);
 
 private:
     struct Waiting {
