@@ -18,7 +18,11 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // Written by the handler, read by the event loop.
 int requestPipe[2] = {-1, -1};
 
-extern "C" void noteRequest(int)
+} // namespace
+
+// The signal handler: of C linkage, as sigaction expects, and of this file only.
+extern "C" {
+static void noteRequest(int)
 {
     const int savedErrno = errno;
     const char request = 1;
@@ -26,8 +30,7 @@ extern "C" void noteRequest(int)
     [[maybe_unused]] const ssize_t written = write(requestPipe[1], &request, 1);
     errno = savedErrno;
 }
-
-} // namespace
+}
 
 TerminationRequests::TerminationRequests(std::function<void()> onRequest)
     : m_onRequest(std::move(onRequest))
