@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <xcb/xproto.h>
+
 namespace zol {
 
 namespace {
+
+constexpr quint8 kSentEventBit = 0x80; // set on events another client sent
 
 bool isEnter(int key)
 {
@@ -14,12 +18,28 @@ bool isEnter(int key)
 
 } // namespace
 
-bool HeldKeyFilter::isRepeat(const QKeyEvent *key) const
+bool HeldKeyFilter::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (key->isAutoRepeat())
-        return true;
-    const auto released = m_releasedAt.find(key->key());
-    return released != m_releasedAt.end() && released->second == key->timestamp();
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & ~kSentEventBit) != XCB_KEY_RELEASE)
+        return false;
+    const auto *release = static_cast<const xcb_key_release_event_t *>(message);
+    m_releasedAt[release->detail] = release->time;
+    return false;
+}
+
+bool HeldKeyFilter::isRepeat(const QKeyEvent *key)
+{
+    const quint32 scanCode = key->nativeScanCode();
+    // No moment: the press passed on again after it was seen with one.
+    if (key->timestamp() == 0)
+        return key->isAutoRepeat() || m_pressRepeated[scanCode];
+    const auto released = m_releasedAt.find(scanCode);
+    const bool repeat = key->isAutoRepeat() || (released != m_releasedAt.end() && released->second == key->timestamp());
+    m_pressRepeated[scanCode] = repeat;
+    return repeat;
 }
 
 bool HeldKeyFilter::startsNothing(const QKeyEvent *key)
@@ -43,11 +63,6 @@ bool HeldKeyFilter::startsNothing(const QKeyEvent *key)
 bool HeldKeyFilter::eventFilter(QObject *, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyRelease) {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        m_releasedAt[key->key()] = key->timestamp();
-        return false;
-    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     if (!startsNothing(static_cast<const QKeyEvent *>(event)))

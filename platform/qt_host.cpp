@@ -39,6 +39,7 @@ QtHost::QtHost()
     : m_heldKeys(std::make_unique<HeldKeyFilter>())
 {
     QCoreApplication::instance()->installEventFilter(m_heldKeys.get());
+    QCoreApplication::instance()->installNativeEventFilter(m_heldKeys.get());
 }
 
 QtHost::~QtHost() = default;

@@ -9,6 +9,8 @@
 
 namespace zol {
 
+class HeldKeyFilter;
+
 // Takes the instance lock for this copy of the program; false only when a live
 // copy holds it. A lock that cannot be read is stale, and one that cannot be
 // made at all (a read-only or full folder, or a folder, FIFO or link where
@@ -35,7 +37,7 @@ public:
     bool programEnded() const override { return false; }
 
 private:
-    std::unique_ptr<QObject> m_heldKeys;
+    std::unique_ptr<HeldKeyFilter> m_heldKeys;
     std::unique_ptr<QLockFile> m_instanceLock;
     QElapsedTimer m_sinceEvents; // since pending events last ran
 };

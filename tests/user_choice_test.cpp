@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <xcb/xproto.h>
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -212,66 +214,132 @@ TEST_F(UserChoiceTest, AnAltCombinationNeverTypes)
     EXPECT_EQ(c().txtFName->Text(), QStringLiteral("a.txt"));
 }
 
-// A key as the desktop sends it, at a moment of its own.
-void sendKey(QWidget *target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
-             ulong timestamp)
-{
-    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(target, timestamp, key, modifiers, text))
-        return;
-    QKeyEvent event(type, key, modifiers, text);
-    event.setTimestamp(timestamp);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::sendEvent(target, &event);
-}
+// Keys as the X server sends them, each at a moment of its own. The filter
+// hears of a release from the server's own event before the window gets it.
+// Qt's test helper checks shortcuts without a scan code, so every key here
+// has scan code 0: one key at a time.
+class XKeyboard {
+public:
+    explicit XKeyboard(HeldKeyFilter &filter)
+        : m_filter(filter)
+    {
+    }
 
-// A key held down sends one press, then repeats of it until it is let go:
-// each a release and a press at the same moment, which the toolkit does not
-// always mark as repeats. Between them the window runs what the key started:
-// a button pressed by its access key clicks a moment later.
-void holdKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
-{
-    constexpr int kBetweenRepeatsMs = 150;
-    static ulong now = 1000;
-    sendKey(target, QEvent::KeyPress, key, modifiers, text, now += 1000);
-    QTest::qWait(kBetweenRepeatsMs);
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        now += kBetweenRepeatsMs;
-        sendKey(target, QEvent::KeyRelease, key, modifiers, text, now);
-        sendKey(target, QEvent::KeyPress, key, modifiers, text, now);
+    // A key held down sends one press, then repeats of it until it is let
+    // go: each a release and a press at the same moment, which the toolkit
+    // does not always mark as repeats. Between them the window runs what the
+    // key started: a button pressed by its access key clicks a moment later.
+    void hold(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+    {
+        send(target, QEvent::KeyPress, key, modifiers, text, m_now += 1000);
+        QTest::qWait(kBetweenRepeatsMs);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            m_now += kBetweenRepeatsMs;
+            send(target, QEvent::KeyRelease, key, modifiers, text, m_now);
+            send(target, QEvent::KeyPress, key, modifiers, text, m_now);
+            QTest::qWait(kBetweenRepeatsMs);
+        }
+        send(target, QEvent::KeyRelease, key, modifiers, text, m_now += 100);
         QTest::qWait(kBetweenRepeatsMs);
     }
-    sendKey(target, QEvent::KeyRelease, key, modifiers, text, now += 100);
-}
+
+    // A fresh press, let go a moment later.
+    void tap(QWidget *target, Qt::Key key)
+    {
+        send(target, QEvent::KeyPress, key, {}, {}, m_now += 1000);
+        send(target, QEvent::KeyRelease, key, {}, {}, m_now += 50);
+        QTest::qWait(kBetweenRepeatsMs);
+    }
+
+private:
+    static constexpr int kBetweenRepeatsMs = 150;
+
+    void send(QWidget *target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
+              ulong timestamp)
+    {
+        if (type == QEvent::KeyRelease) {
+            xcb_key_release_event_t release{};
+            release.response_type = XCB_KEY_RELEASE;
+            release.time = static_cast<xcb_timestamp_t>(timestamp);
+            m_filter.nativeEventFilter("xcb_generic_event_t", &release, nullptr);
+        }
+        if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(target, timestamp, key, modifiers, text))
+            return;
+        QKeyEvent event(type, key, modifiers, text);
+        event.setTimestamp(timestamp);
+        // Delivered as Qt's test keys are: sendEvent would take the mark away.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(target, &event);
+    }
+
+    HeldKeyFilter &m_filter;
+    ulong m_now = 1000;
+};
+
+// What the screen reader's bridge of the toolkit does to keys: it holds each
+// one back, asks the screen reader about it, and passes on a copy that has
+// lost its moment.
+class ScreenReaderBridge : public QObject {
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        QCoreApplication::postEvent(receiver, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                                            key->nativeScanCode(), key->nativeVirtualKey(),
+                                                            key->nativeModifiers(), key->text(),
+                                                            key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
 
 // The repeats of a held key are no fresh presses: each command it starts runs
-// once, the batch renaming every file once and asking once.
-TEST_F(UserChoiceTest, AHeldKeyStartsItsCommandOnce)
+// once, the batch renaming every file once and asking once, and a fresh press
+// starts it again. So with a screen reader's bridge between the desktop and
+// the window as without one.
+class HeldKeyTest : public UserChoiceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HeldKeyTest, AHeldKeyStartsItsCommandOnceAndAFreshPressAgain)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
     HeldKeyFilter heldKeys; // as the desktop's host has it
     qApp->installEventFilter(&heldKeys);
+    ScreenReaderBridge bridge; // installed later, so it sees each key first
+    if (GetParam())
+        qApp->installEventFilter(&bridge);
+    XKeyboard keyboard(heldKeys);
 
     c().optAdd->setChecked(true);
     c().txtChange->setText(QStringLiteral("x"));
     c().txtChange->setFocus();
-    holdKey(c().txtChange, Qt::Key_Return, {}, QStringLiteral("\r"));
+    keyboard.hold(c().txtChange, Qt::Key_Return, {}, QStringLiteral("\r"));
     EXPECT_EQ(host.questions.size(), 1);
     EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("xa.txt"), QStringLiteral("xb.txt")}));
+    host.answers = {Host::Answer::No, Host::Answer::No};
+    keyboard.tap(c().txtChange, Qt::Key_Return);
+    keyboard.tap(c().txtChange, Qt::Key_Return);
+    EXPECT_EQ(host.questions.size(), 3) << "each fresh Enter asks once";
 
     select(QStringLiteral("xa.txt"));
     c().txtFName->setText(QStringLiteral("renamed"));
     c().txtFName->setFocus();
-    holdKey(c().txtFName, Qt::Key_Return, {}, QStringLiteral("\r"));
-    EXPECT_EQ(host.questions.size(), 2);
+    keyboard.hold(c().txtFName, Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_EQ(host.questions.size(), 4);
     EXPECT_EQ(host.beeps, 0) << "a repeat tried to rename again";
     EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("renamed.txt"), QStringLiteral("xb.txt")}));
 
     host.answers = {Host::Answer::No, Host::Answer::No};
     c().File1->setFocus();
-    holdKey(c().File1, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
-    EXPECT_EQ(host.questions.size(), 3);
+    keyboard.hold(c().File1, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+    EXPECT_EQ(host.questions.size(), 5);
     EXPECT_EQ(host.questions.back().left(12), QStringLiteral("DELETE FILE?"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bridge, HeldKeyTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "BehindAScreenReader" : "Direct";
+                         });
 
 // Names as Linux allows them, which the box would otherwise change: left as
 // they stand they rename nothing; an edit changes only what was typed.

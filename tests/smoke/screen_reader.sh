@@ -169,11 +169,17 @@ in_session() {
   xdotool type pre
   before=$(spoken_count)
   xdotool key Return
-  hear_box "=== CHANGE === | Change all names in $work/app/ | to »pre« + counter? | Digits: 5" \
-    "the batch's question" Yes
+  local batch_question="=== CHANGE === | Change all names in $work/app/ | to »pre« + counter? | Digits: 5"
+  hear_box "$batch_question" "the batch's question" Yes
+  answer Escape
+  # Enter pressed anew asks again: under a screen reader every key reaches the window
+  # late and without the moment it was sent at, and it must still count as fresh.
+  before=$(spoken_count)
+  xdotool key Return
+  hear_box "$batch_question" "the batch's question after Enter was pressed again" Yes
   answer Escape
   [[ -f $work/app/a.txt && -f $work/app/b.txt && ! -e $work/app/pre00001.txt ]] || fail "Cancel renamed files"
-  say "ok: a batch's question is heard whole, then its Yes button"
+  say "ok: a batch's question is heard whole, then its Yes button, and again for a fresh Enter"
 
   # The warning, once as it turns on, and again only after it went off and came back.
   press Tab "Go! push button"
