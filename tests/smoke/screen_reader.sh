@@ -135,6 +135,18 @@ in_session() {
     timeout 5 xdotool windowfocus --sync "$(xdotool search --all --onlyvisible --pid "$zol_pid" --name '^ZOL$' |
       grep -v "^$window\$" | head -n 1)" || fail "could not give the focus to the box of $what"
   }
+  # Opens a box with key $1 and hears it as hear_box does. The key is held until the box
+  # was heard: a box opens as its key goes down, and Orca takes a key that reaches it after
+  # that for a sign that the box was already there, and then does not read the box out.
+  # Held, the key repeats; a repeat answers no box.
+  open_box() {
+    local key=$1
+    shift
+    before=$(spoken_count)
+    xdotool keydown "$key"
+    hear_box "$@"
+    xdotool keyup "$key"
+  }
   answer() {
     xdotool key "$1"
     local deadline=$((SECONDS + speech_timeout))
@@ -145,20 +157,14 @@ in_session() {
     timeout 5 xdotool windowfocus --sync "$window" || fail "could not give the focus back to the window"
   }
 
-  before=$(spoken_count)
-  xdotool key alt+d
-  hear_box "DELETE FILE? | $work/app/c.txt" "the Delete question with the file's path" Yes
+  open_box alt+d "DELETE FILE? | $work/app/c.txt" "the Delete question with the file's path" Yes
   answer Escape
   [[ -f $work/app/c.txt ]] || fail "Cancel deleted c.txt"
   say "ok: the Delete question is heard with its path, then its Yes button"
 
   rm "$work/app/c.txt"
-  before=$(spoken_count)
-  xdotool key alt+d
-  hear_box "DELETE FILE?" "the Delete question" Yes
-  before=$heard_at
-  xdotool key Return
-  hear_box "No such file or directory" "the failure of deleting a file that has gone" OK
+  open_box alt+d "DELETE FILE?" "the Delete question" Yes
+  open_box Return "No such file or directory" "the failure of deleting a file that has gone" OK
   answer Return
   say "ok: a failure is heard with its text, then its OK button"
 
@@ -167,16 +173,12 @@ in_session() {
   press Tab "Digits: scroll bar"
   press Tab "Prefix text"
   xdotool type pre
-  before=$(spoken_count)
-  xdotool key Return
   local batch_question="=== CHANGE === | Change all names in $work/app/ | to »pre« + counter? | Digits: 5"
-  hear_box "$batch_question" "the batch's question" Yes
+  open_box Return "$batch_question" "the batch's question" Yes
   answer Escape
   # Enter pressed anew asks again: under a screen reader every key reaches the window
   # late and without the moment it was sent at, and it must still count as fresh.
-  before=$(spoken_count)
-  xdotool key Return
-  hear_box "$batch_question" "the batch's question after Enter was pressed again" Yes
+  open_box Return "$batch_question" "the batch's question after Enter was pressed again" Yes
   answer Escape
   [[ -f $work/app/a.txt && -f $work/app/b.txt && ! -e $work/app/pre00001.txt ]] || fail "Cancel renamed files"
   say "ok: a batch's question is heard whole, then its Yes button, and again for a fresh Enter"
