@@ -106,6 +106,8 @@ QString decodeName(const QByteArray &bytes)
 
 QByteArray encodePath(const QString &path)
 {
+    if (nextLoneSurrogate(path, 0) == path.size())
+        return path.toUtf8();
     QByteArray bytes;
     bytes.reserve(path.size());
     // Runs of whole characters go through Qt's encoder in one piece. A lone
@@ -125,8 +127,35 @@ QByteArray encodePath(const QString &path)
     }
 }
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+}
+
+// Plain ASCII is lowered without Unicode's tables; a name that is lower case
+// already is shared rather than copied.
+QString lowerAscii(const QString &name)
+{
+    QString lowered = name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        if (unit >= u'A' && unit <= u'Z')
+            lowered[i] = QChar(char16_t(unit - u'A' + u'a'));
+    }
+    return lowered;
+}
+
+} // namespace
+
 QString lowerName(const QString &name)
 {
+    if (isAscii(name))
+        return lowerAscii(name);
+    // Most other names hold no escaped byte, and are lowered whole.
+    if (nextLoneSurrogate(name, 0) == name.size())
+        return name.toLower();
     QString lowered;
     lowered.reserve(name.size());
     for (qsizetype start = 0;;) {

@@ -91,6 +91,8 @@ TEST_P(LoweredNames, LowerTheLettersAndKeepEveryEscapedByte)
 
 INSTANTIATE_TEST_SUITE_P(Names, LoweredNames, testing::Values(
     LowerCase{"Ascii", "IMG_01.JPG", "img_01.jpg"},
+    LowerCase{"AsciiLowerAlready", "img_01.jpg", "img_01.jpg"},
+    LowerCase{"AsciiAroundTheLetters", "@AZ[`az{\x7f", "@az[`az{\x7f"},
     LowerCase{"Utf8", "\xc3\x84RGER.Txt", "\xc3\xa4rger.txt"},
     LowerCase{"EscapedBytesAmongLetters", "CAF\xc9.TXT", "caf\xc9.txt"},
     LowerCase{"OnlyEscapedBytes", "\xff\xfe", "\xff\xfe"},
