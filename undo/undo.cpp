@@ -128,6 +128,8 @@ public:
         for (const JournalEntry &undo : entries) {
             if (undo.header.mode != fs::kUndo || undo.header.undoes != m_entry.id || undo.ending || undo.renames.empty())
                 continue;
+            for (const RenameRecord &back : undo.renames)
+                m_killedRenamesBack.push_back(&back);
             try {
                 removeLeftReservation(undo.renames.back(), true);
             } catch (const Failure &failure) {
@@ -168,7 +170,7 @@ private:
     void putBack(const RenameRecord &record, bool lastCutShort)
     {
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        if (atOld && fs::isRenamedFile(record, *atOld)) {
+        if (atOld && isBack(record, *atOld)) {
             // Never renamed (a crash came first), or put back already.
             removeLeftReservation(record, lastCutShort);
             ++m_back;
@@ -184,12 +186,26 @@ private:
         if (m_dryRun) {
             m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
         } else {
+            // The file as it is now: on a volume that numbers its files afresh,
+            // the batch's reservation may have given it a time of its own.
             write([&](fs::JournalWriter &writer) {
-                writer.renaming(encodePath(record.newName), encodePath(record.oldName), record.identity);
+                writer.renaming(encodePath(record.newName), encodePath(record.oldName), *atNew);
             });
             fs::renameEntry(m_folder + record.newName, m_folder + record.oldName, this);
         }
         ++m_back;
+    }
+
+    // Whether found, at the record's old name, is its file: never renamed, or
+    // put back, also by an undo that was killed, whose own reservation may
+    // have given the file its time.
+    bool isBack(const RenameRecord &record, const fs::FileIdentity &found) const
+    {
+        return fs::isRenamedFile(record, found)
+            || std::any_of(m_killedRenamesBack.begin(), m_killedRenamesBack.end(), [&](const RenameRecord *back) {
+                   return back->oldName == record.newName && back->newName == record.oldName
+                       && fs::isRenamedFile(*back, found);
+               });
     }
 
     // The empty file that reserved the record's new name, left where its
@@ -260,6 +276,8 @@ private:
     QString m_journalFolder;
     std::optional<fs::JournalWriter> m_writer;
     QStringList m_lines;
+    // The renames back written down by undos of this entry that were killed.
+    std::vector<const RenameRecord *> m_killedRenamesBack;
     qsizetype m_back = 0;
     qsizetype m_left = 0;
 };

@@ -7,7 +7,9 @@
 // every name comes back, and a volume that ignores letter case is obeyed. A volume the machine cannot mount is skipped
 // with its reason.
 #include "fs/fs.h"
+#include "fs/journal.h"
 #include "fs/volumes.h"
+#include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
@@ -429,6 +431,72 @@ TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("The folder is full: the volume has no room for another name in it.")});
     EXPECT_EQ(volumeContents(raw()), files);
 }
+
+// ---- An undo killed on FAT, finished by the next
+
+// On FAT through fusefat a file renamed over an empty file shows the time of
+// then: once the undo's own reservation has been renamed over, the file shows
+// neither the time the batch found nor the one the batch's reservation gave it.
+struct KilledUndoCase {
+    const char *name;
+    bool renamedBack; // killed after its rename, or with its reservation left
+};
+
+void PrintTo(const KilledUndoCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class KilledUndoOnFat : public VolumeWindowTest, public testing::WithParamInterface<KilledUndoCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(typeOf(VolumeKind::Fat));
+    }
+
+    // Files last changed long ago, so that no time given later is theirs.
+    void setLongAgo(const char *name)
+    {
+        const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, raw(name).constData(), longAgo, 0), 0) << std::strerror(errno);
+    }
+};
+
+TEST_P(KilledUndoOnFat, IsFinishedByTheNextThatRemovesItsReservation)
+{
+    startOn({"a.txt", "b.txt"});
+    setLongAgo("a.txt");
+    setLongAgo("b.txt");
+    const Contents before = volumeContents(raw());
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    const fs::JournalEntry batch = fs::readJournal(fs::journalFolder()).back();
+    const fs::RenameRecord &last = batch.renames.back();
+    // The undo comes later than the coarsest time a volume keeps.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    {
+        // As the undo renames back on FAT, its reservation made at another time.
+        fs::JournalWriter killed(fs::journalFolder(), {0, fs::kUndo, folder, {}, batch.id});
+        killed.renaming(encodePath(last.newName), encodePath(last.oldName), *fs::identityAt(folder + last.newName));
+        killed.reserving();
+        const QByteArray reservation = nativeOf(folder + last.oldName);
+        const int fd = ::open(reservation.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        killed.reserved(*fs::identityAt(folder + last.oldName));
+        if (GetParam().renamedBack) {
+            ASSERT_EQ(rename(nativeOf(folder + last.newName).constData(), reservation.constData()), 0);
+        }
+        ::close(fd);
+    }
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
+    EXPECT_EQ(volumeContents(raw()), before) << answer.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, KilledUndoOnFat, testing::Values(
+    KilledUndoCase{"AfterItsRenameBack", true}, KilledUndoCase{"WithItsReservationLeft", false}),
+    [](const testing::TestParamInfo<KilledUndoCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zol::test
