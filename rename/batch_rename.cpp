@@ -8,8 +8,8 @@
 #include "rename/naming.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QDateTime>
+#include <QScopeGuard>
 
 namespace zol {
 
@@ -197,7 +197,7 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
         if (!free)
             return false;
         const QString newName = lowerName(*free);
-        journal.renaming(old, c.File1->FileInode(), newName);
+        journal.renaming(old, inode, newName);
         fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + newName, &journal);
         return true;
     }
