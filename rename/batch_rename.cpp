@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QScopeGuard>
 
+#include <functional>
+
 namespace zol {
 
 namespace {
@@ -205,7 +207,8 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
         journal.renaming(old, inode, candidate);
         return fs::renameIfFree(folder, old, candidate, &journal) ? QString() : candidate;
     };
-    return UniqueName(QString(), lowered, takenByFile, showFailure).has_value();
+    // Through a reference, the probe is handed over without an allocation.
+    return UniqueName(QString(), lowered, std::ref(takenByFile), showFailure).has_value();
 }
 
 BatchRename::BatchLock::BatchLock(BatchRename &batch)
