@@ -301,12 +301,14 @@ BatchFloorTimes floorBatch(const BatchJob &job)
     return floor;
 }
 
-// The window and the floor take turns to go first, so that neither pays
-// more often for what the other leaves behind (a large folder just removed).
+// Whether the floor goes first in this round. The rounds of a figure take
+// turns, so that neither side pays more often for what the other leaves
+// behind (a large folder just removed); two figures compared round by round
+// go in the same order, so that their quotient compares like with like.
+bool floorFirst = false;
+
 Sample batchRound(const BatchJob &job)
 {
-    static int round = 0;
-    const bool floorFirst = round++ % 2 != 0;
     Sample sample;
     const BatchFloorTimes floor = floorFirst ? floorBatch(job) : BatchFloorTimes{};
     sample.zol = zolBatch(job);
@@ -744,11 +746,11 @@ std::vector<Figure> figures()
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
         all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
-    // Seven rounds of each: a few hundredths are to be told apart from the
-    // swings of a busy machine.
+    // Eleven rounds of each: a few hundredths are to be told apart from the
+    // swings of a busy machine, where single rounds differ by a tenth.
     BatchJob journalled = batches[1].job;
     journalled.journal = true;
-    all.push_back({"batch-add-100k-journal", batches[1].target, 7, [journalled] { return batchRound(journalled); },
+    all.push_back({"batch-add-100k-journal", batches[1].target, 11, [journalled] { return batchRound(journalled); },
                    false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
@@ -856,6 +858,7 @@ int main(int argc, char *argv[])
         Rounds partners;
         const int rounds = roundsWanted > 0 ? roundsWanted : figure.rounds;
         for (int round = 0; round < rounds && own.skipped.isEmpty() && partners.skipped.isEmpty(); ++round) {
+            floorFirst = round % 2 != 0;
             if (!partner) {
                 own.add(figure, figure.round());
                 continue;
