@@ -50,56 +50,83 @@ char foldedAscii(char ch)
 
 constexpr int kPrefixUnits = 8;
 
+// One name in the sort: its first eight folded units as a number that orders
+// as they do, so that most comparisons are of two numbers, and where its
+// bytes begin, so that the rest of a comparison reads them straight away.
+// Twelve bytes: a million names are sorted in twelve megabytes.
+#pragma pack(push, 4)
+struct SortEntry {
+    quint64 prefix;
+    quint32 key; // where the bytes of an ASCII name begin, or kBeyondAscii and the slot of its folded text
+};
+#pragma pack(pop)
+
+constexpr quint32 kBeyondAscii = 0x80000000;
+
 // The key the order goes by: the name case-folded. Most names are plain
 // ASCII, whose folding is its lower case, taken from the names' own bytes as
 // they are compared. Only the other names are folded by Qt and held as texts.
-// Each name's first eight folded units also make a number that orders as
-// they do, so that most comparisons are of two numbers.
 class SortKeys {
 public:
-    explicit SortKeys(const NameList &names)
-        : m_names(names)
+    explicit SortKeys(const char *bytes)
+        : m_bytes(bytes)
     {
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (isAscii(names.bytesAt(i), names.lengthAt(i)))
-                continue;
-            // A folder of ASCII names alone needs no slots at all.
-            if (m_slots.empty())
-                m_slots.assign(std::size_t(names.size()), kAscii);
-            m_slots[std::size_t(i)] = qint32(m_folded.size());
-            m_folded.push_back(names[i].toCaseFolded());
-        }
     }
 
-    // The first folded units, one byte each, the first the most
-    // significant; a unit beyond ASCII ends it as the largest byte, as it
-    // orders after every ASCII unit and the units after it are left to the
-    // full comparison.
-    quint64 prefix(qsizetype i) const
+    SortEntry entryAt(quint32 start)
     {
-        quint64 key = 0;
-        const qsizetype length = std::min<qsizetype>(keyLength(i), kPrefixUnits);
-        qsizetype k = 0;
-        for (; k < length; ++k) {
-            const char16_t unit = keyUnit(i, k);
+        const char *name = m_bytes + start;
+        const qsizetype length = qsizetype(std::strlen(name));
+        if (isAscii(name, length))
+            return {asciiPrefix(name), start};
+        m_folded.push_back({nameOf(name, length).toCaseFolded(), start});
+        return {foldedPrefix(m_folded.back().text), kBeyondAscii | quint32(m_folded.size() - 1)};
+    }
+
+    quint32 startOf(quint32 key) const { return key & kBeyondAscii ? folded(key).start : key; }
+
+    bool less(const SortEntry &a, const SortEntry &b) const
+    {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if ((a.key | b.key) & kBeyondAscii)
+            return foldedLess(a.key, b.key);
+        // Equal prefixes of ASCII names are their first units, or the
+        // whole of two names as short.
+        return asciiLess(m_bytes + a.key, m_bytes + b.key, (a.prefix & 0xFF) != 0 ? kPrefixUnits : 0);
+    }
+
+private:
+    struct Folded {
+        QString text;
+        quint32 start;
+    };
+
+    static quint64 asciiPrefix(const char *name)
+    {
+        quint64 prefix = 0;
+        int k = 0;
+        for (; k < kPrefixUnits && name[k]; ++k)
+            prefix = prefix << 8 | static_cast<unsigned char>(foldedAscii(name[k]));
+        return prefix << (8 * (kPrefixUnits - k));
+    }
+
+    // A unit beyond ASCII ends the prefix as the largest byte, as it orders
+    // after every ASCII unit and the units after it are left to the full
+    // comparison.
+    static quint64 foldedPrefix(const QString &folded)
+    {
+        quint64 prefix = 0;
+        int k = 0;
+        while (k < kPrefixUnits && k < folded.size()) {
+            const char16_t unit = folded[k++].unicode();
             if (unit >= 0x80) {
-                key = key << 8 | 0xFF;
-                ++k;
+                prefix = prefix << 8 | 0xFF;
                 break;
             }
-            key = key << 8 | unit;
+            prefix = prefix << 8 | unit;
         }
-        return key << (8 * (kPrefixUnits - k));
-    }
-
-    bool isAsciiAt(qsizetype i) const { return m_slots.empty() || m_slots[std::size_t(i)] == kAscii; }
-
-    // For names of equal prefixes.
-    bool less(qsizetype a, qsizetype b) const
-    {
-        if (const int order = compareFolded(a, b); order != 0)
-            return order < 0;
-        return m_names[a] < m_names[b];
+        return prefix << (8 * (kPrefixUnits - k));
     }
 
     // For ASCII names of equal prefixes, from the unit the prefixes leave off.
@@ -113,20 +140,8 @@ public:
         return std::strcmp(a, b) < 0;
     }
 
-private:
-    static constexpr qint32 kAscii = -1;
-
-    qsizetype keyLength(qsizetype i) const
-    {
-        return isAsciiAt(i) ? m_names.lengthAt(i) : m_folded[std::size_t(m_slots[std::size_t(i)])].size();
-    }
-    char16_t keyUnit(qsizetype i, qsizetype k) const
-    {
-        if (isAsciiAt(i))
-            return char16_t(static_cast<unsigned char>(foldedAscii(m_names.bytesAt(i)[k])));
-        return m_folded[std::size_t(m_slots[std::size_t(i)])][k].unicode();
-    }
-    int compareFolded(qsizetype a, qsizetype b) const
+    // For names of equal prefixes of which one at least is beyond ASCII.
+    bool foldedLess(quint32 a, quint32 b) const
     {
         const qsizetype lengthA = keyLength(a);
         const qsizetype lengthB = keyLength(b);
@@ -134,14 +149,32 @@ private:
             const char16_t unitA = keyUnit(a, k);
             const char16_t unitB = keyUnit(b, k);
             if (unitA != unitB)
-                return unitA < unitB ? -1 : 1;
+                return unitA < unitB;
         }
-        return lengthA == lengthB ? 0 : (lengthA < lengthB ? -1 : 1);
+        if (lengthA != lengthB)
+            return lengthA < lengthB;
+        return nameAt(a) < nameAt(b);
     }
 
-    const NameList &m_names;
-    std::vector<qint32> m_slots;  // kAscii, or where the folded key is held; none when all are ASCII
-    std::vector<QString> m_folded;
+    const Folded &folded(quint32 key) const { return m_folded[key & ~kBeyondAscii]; }
+    qsizetype keyLength(quint32 key) const
+    {
+        return key & kBeyondAscii ? folded(key).text.size() : qsizetype(std::strlen(m_bytes + key));
+    }
+    char16_t keyUnit(quint32 key, qsizetype k) const
+    {
+        if (key & kBeyondAscii)
+            return folded(key).text[k].unicode();
+        return char16_t(static_cast<unsigned char>(foldedAscii(m_bytes[key + k])));
+    }
+    QString nameAt(quint32 key) const
+    {
+        const char *name = m_bytes + startOf(key);
+        return nameOf(name, qsizetype(std::strlen(name)));
+    }
+
+    const char *m_bytes;
+    std::vector<Folded> m_folded;
 };
 
 } // namespace
@@ -185,35 +218,13 @@ void NameList::keepOnly(const std::vector<unsigned char> &kept)
 
 void NameList::sort()
 {
-    // Twelve bytes an entry: a million names are sorted in twelve megabytes.
-#pragma pack(push, 4)
-    struct Entry {
-        quint64 prefix;
-        quint32 index; // kNotAscii marks a name beyond ASCII
-    };
-#pragma pack(pop)
-    constexpr quint32 kNotAscii = 0x80000000;
-    const SortKeys keys(*this);
-    std::vector<Entry> order(m_starts.size());
+    SortKeys keys(m_bytes.constData());
+    std::vector<SortEntry> order(m_starts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = {keys.prefix(qsizetype(i)), quint32(i) | (keys.isAsciiAt(qsizetype(i)) ? 0 : kNotAscii)};
-    std::sort(order.begin(), order.end(), [&](const Entry &a, const Entry &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const qsizetype first = a.index & ~kNotAscii;
-        const qsizetype second = b.index & ~kNotAscii;
-        if ((a.index | b.index) & kNotAscii)
-            return keys.less(first, second);
-        // Equal prefixes of ASCII names are their first units, or the
-        // whole of two names as short.
-        const qsizetype from = (a.prefix & 0xFF) != 0 ? kPrefixUnits : 0;
-        return SortKeys::asciiLess(bytesAt(first), bytesAt(second), from);
-    });
-    // The starts in their new order, through the entries, which are done with.
-    for (Entry &entry : order)
-        entry.index = m_starts[entry.index & ~kNotAscii];
+        order[i] = keys.entryAt(m_starts[i]);
+    std::sort(order.begin(), order.end(), [&](const SortEntry &a, const SortEntry &b) { return keys.less(a, b); });
     for (std::size_t i = 0; i < order.size(); ++i)
-        m_starts[i] = order[i].index;
+        m_starts[i] = keys.startOf(order[i].key);
 }
 
 QString resolvedFolder(const QString &folder)
