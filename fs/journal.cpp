@@ -42,7 +42,13 @@ constexpr qint64 kKeptBytes = qint64(256) << 20;
 // when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
 
-const QByteArray kFirstLine = "zol-journal 1";
+const QByteArray kFirstLine = "zol-journal 2";
+// Entries written before a field could be kSame read as they always did.
+const QByteArray kFirstLineBefore = "zol-journal 1";
+// A field of an identity equal to the same field of the identity written
+// before it in the entry: the files of a batch differ by their inode alone,
+// so the record of each file of a batch is a quarter shorter.
+const QByteArray kSame = "=";
 const QByteArray kEntryPrefix = "entry-";
 constexpr int kIdWidth = 10;
 
@@ -141,15 +147,26 @@ public:
         m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
     }
 
-    void identity(const FileIdentity &identity)
+    // Fields equal to those of before, the identity written before it in
+    // the entry (if any), are written as kSame.
+    void identity(const FileIdentity &identity, const std::optional<FileIdentity> &before)
     {
-        number(int(identity.inodesKept));
-        number(identity.device);
-        number(identity.inode);
-        number(identity.type);
-        number(identity.size);
-        number(identity.modified);
-        number(identity.born);
+        const FileIdentity &earlier = before ? *before : identity;
+        const auto field = [&](auto value, auto earlierValue) {
+            if (before && value == earlierValue) {
+                *m_at++ = ' ';
+                word(kSame);
+                return;
+            }
+            number(value);
+        };
+        field(int(identity.inodesKept), int(earlier.inodesKept));
+        field(identity.device, earlier.device);
+        field(identity.inode, earlier.inode);
+        field(identity.type, earlier.type);
+        field(identity.size, earlier.size);
+        field(identity.modified, earlier.modified);
+        field(identity.born, earlier.born);
     }
 
     // Ends the record; past its line break.
@@ -319,16 +336,20 @@ public:
         return value;
     }
 
-    FileIdentity identity(qsizetype from)
+    // The identity written from field from on, its kSame fields those of
+    // before, the identity read before it in the entry; without one, kSame
+    // is no number and the record no record.
+    FileIdentity identity(qsizetype from, const std::optional<FileIdentity> &before)
     {
+        const auto same = [&](qsizetype i) { return before && i < m_fields.size() && m_fields[i] == kSame; };
         FileIdentity identity;
-        identity.inodesKept = integer(from) != 0;
-        identity.device = unsignedInteger(from + 1);
-        identity.inode = unsignedInteger(from + 2);
-        identity.type = quint32(integer(from + 3));
-        identity.size = integer(from + 4);
-        identity.modified = integer(from + 5);
-        identity.born = integer(from + 6);
+        identity.inodesKept = same(from) ? before->inodesKept : integer(from) != 0;
+        identity.device = same(from + 1) ? before->device : unsignedInteger(from + 1);
+        identity.inode = same(from + 2) ? before->inode : unsignedInteger(from + 2);
+        identity.type = same(from + 3) ? before->type : quint32(integer(from + 3));
+        identity.size = same(from + 4) ? before->size : integer(from + 4);
+        identity.modified = same(from + 5) ? before->modified : integer(from + 5);
+        identity.born = same(from + 6) ? before->born : integer(from + 6);
         return identity;
     }
 
@@ -372,17 +393,19 @@ bool readEntry(const EntryFile &file, JournalEntry &entry)
     lines.removeLast(); // after the last line break
     if (lines.isEmpty())
         return false; // killed before its first record was whole
-    if (lines.size() < 2 || lines[0] != kFirstLine)
+    if (lines.size() < 2 || (lines[0] != kFirstLine && lines[0] != kFirstLineBefore))
         throw notAnEntry(file.path);
 
     entry.id = file.id;
+    std::optional<FileIdentity> lastIdentity;
     for (qsizetype n = 1; n < lines.size(); ++n) {
         Fields fields(lines[n]);
         const QByteArray &kind = fields.word(0);
         if (n == 1 && kind == "begin") {
             entry.header = {fields.integer(1), fields.text(2), fields.text(3), fields.text(4), fields.integer(5)};
         } else if (n > 1 && kind == "rename") {
-            RenameRecord record{fields.text(1), fields.text(2), fields.identity(3), false, std::nullopt};
+            RenameRecord record{fields.text(1), fields.text(2), fields.identity(3, lastIdentity), false, std::nullopt};
+            lastIdentity = record.identity;
             // The same file again: its rename to the name before was refused,
             // the name being taken, and the next free name is tried.
             if (!entry.renames.empty() && entry.renames.back().oldName == record.oldName)
@@ -392,7 +415,7 @@ bool readEntry(const EntryFile &file, JournalEntry &entry)
         } else if (n > 1 && kind == "reserving" && !entry.renames.empty()) {
             entry.renames.back().reserving = true;
         } else if (n > 1 && kind == "reserved" && !entry.renames.empty()) {
-            entry.renames.back().reservation = fields.identity(1);
+            entry.renames.back().reservation = lastIdentity = fields.identity(1, lastIdentity);
         } else if (n > 1 && kind == "end") {
             const QByteArray &word = fields.word(1);
             const Ending::Kind ending = word == "done" ? Ending::Kind::Done
@@ -516,8 +539,9 @@ void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, con
               text.word("rename");
               text.bytes(oldName);
               text.bytes(newName);
-              text.identity(identity);
+              text.identity(identity, m_lastIdentity);
           });
+    m_lastIdentity = identity;
 }
 
 void JournalWriter::reserving()
@@ -529,8 +553,9 @@ void JournalWriter::reserved(const FileIdentity &reservation)
 {
     write(10 + RecordText::kIdentityRoom, [&](RecordText &text) {
         text.word("reserved");
-        text.identity(reservation);
+        text.identity(reservation, m_lastIdentity);
     });
+    m_lastIdentity = reservation;
 }
 
 void JournalWriter::end(const Ending &ending)

@@ -156,6 +156,7 @@ private:
     char *m_map = nullptr;
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;
+    std::optional<FileIdentity> m_lastIdentity; // the identity the last record wrote
 };
 
 // Every entry of the journal, oldest first; none when there is no journal.

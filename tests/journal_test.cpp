@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +20,13 @@ namespace {
 
 using test::nativeOf;
 using test::writeRaw;
+
+// Every field, for identities that must come back exactly as written.
+auto fieldsOf(const FileIdentity &identity)
+{
+    return std::tuple(identity.inodesKept, identity.device, identity.inode, identity.type, identity.size,
+                      identity.modified, identity.born);
+}
 
 class JournalTest : public testing::Test {
 protected:
@@ -37,20 +46,30 @@ protected:
         writer.end({});
     }
 
+    // An entry's file written by hand, as another program may have left it.
+    void writeEntryFile(const QByteArray &content)
+    {
+        for (const QString &made : {temp.path() + QStringLiteral("/state"), journal()})
+            ASSERT_TRUE(mkdir(nativeOf(made).constData(), 0700) == 0 || errno == EEXIST);
+        writeRaw(nativeOf(journal() + QStringLiteral("entry-0000000099")), content);
+    }
+
     QTemporaryDir temp;
 };
 
 TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
 {
     const QString odd = decodeName("caf\xE9 \n (1) .%20 \x01");
-    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789};
-    const FileIdentity empty{false, 41, 7, S_IFREG, 0, 1766592001000000000};
+    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
+    // The fields the one before shares are written short, the others whole.
+    const FileIdentity next{true, 2049, 1234568, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
+    const FileIdentity empty{false, 41, 1234568, S_IFREG, 0, 1766592001000000000, 0};
     {
         JournalWriter writer(journal(), header(kChange));
         writer.renaming(encodePath(odd), encodePath(QStringLiteral("img001.jpg")), file);
-        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002.")), file);
+        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002.")), next);
         // Refused, the name being taken: the next free name is tried.
-        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002 (1) .")), file);
+        writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002 (1) .")), next);
         writer.reserving();
         writer.reserved(empty);
         writer.end({Ending::Kind::Failed, QStringLiteral("No space left on device")});
@@ -65,15 +84,14 @@ TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
     ASSERT_EQ(entry.renames.size(), 2u);
     EXPECT_EQ(encodePath(entry.renames[0].oldName), encodePath(odd));
     EXPECT_EQ(entry.renames[0].newName, QStringLiteral("img001.jpg"));
-    EXPECT_TRUE(isSameFile(entry.renames[0].identity, file));
-    EXPECT_EQ(entry.renames[0].identity.modified, file.modified);
+    EXPECT_EQ(fieldsOf(entry.renames[0].identity), fieldsOf(file));
     EXPECT_FALSE(entry.renames[0].reserving);
     EXPECT_EQ(entry.renames[1].oldName, QStringLiteral(" lead"));
     EXPECT_EQ(entry.renames[1].newName, QStringLiteral("img002 (1) ."));
+    EXPECT_EQ(fieldsOf(entry.renames[1].identity), fieldsOf(next));
     EXPECT_TRUE(entry.renames[1].reserving);
     ASSERT_TRUE(entry.renames[1].reservation.has_value());
-    EXPECT_FALSE(entry.renames[1].reservation->inodesKept);
-    EXPECT_TRUE(isSameFile(*entry.renames[1].reservation, empty));
+    EXPECT_EQ(fieldsOf(*entry.renames[1].reservation), fieldsOf(empty));
     ASSERT_TRUE(entry.ending.has_value());
     EXPECT_EQ(entry.ending->kind, Ending::Kind::Failed);
     EXPECT_EQ(entry.ending->failure, QStringLiteral("No space left on device"));
@@ -168,8 +186,23 @@ TEST_F(JournalTest, FailsWhereTheJournalCannotBeWritten)
 TEST_F(JournalTest, AFileThatIsNoEntryMakesTheJournalUnreadable)
 {
     writeEntry();
-    ASSERT_EQ(mkdir(nativeOf(journal()).constData(), 0700) == 0 || errno == EEXIST, true);
-    writeRaw(nativeOf(journal() + QStringLiteral("entry-0000000099")), "something else\nbegin\n");
+    writeEntryFile("something else\nbegin\n");
+    EXPECT_THROW(readJournal(journal()), Failure);
+}
+
+TEST_F(JournalTest, ReadsEntriesWrittenBeforeFieldsCouldBeShort)
+{
+    writeEntryFile("zol-journal 1\nbegin 1766592000 add /f/ x_ 0\n"
+                   "rename a x_a 1 2049 11 0 0 0 5\nrename b x_b 1 2049 12 0 0 0 5\nend done\n");
+    const std::vector<JournalEntry> entries = readJournal(journal());
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].renames.size(), 2u);
+    EXPECT_EQ(fieldsOf(entries[0].renames[1].identity), fieldsOf({true, 2049, 12, 0, 0, 0, 5}));
+}
+
+TEST_F(JournalTest, AShortFieldWithNothingBeforeItIsNoEntry)
+{
+    writeEntryFile("zol-journal 2\nbegin 1766592000 add /f/ x_ 0\nrename a x_a 1 = 11 0 0 0 5\n");
     EXPECT_THROW(readJournal(journal()), Failure);
 }
 
