@@ -193,6 +193,10 @@ quint64 NameList::inodeAt(qsizetype i) const
 
 void NameList::append(const char *bytes, qsizetype length, quint64 inode)
 {
+    // Every start must leave the sort's mark clear: a folder whose names
+    // take two gigabytes is refused rather than listed in a wrong order.
+    if (m_bytes.size() >= qsizetype(kBeyondAscii))
+        throw Failure::fromErrno(EOVERFLOW);
     m_starts.push_back(quint32(m_bytes.size()));
     m_bytes.append(bytes, length);
     m_bytes.append('\0');
