@@ -2,6 +2,7 @@
 
 #include "fs/sys.h"
 #include "fs/volumes.h"
+#include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -258,10 +259,26 @@ bool lookAlike(const struct stat &a, const struct stat &b)
         && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-bool lstatBoth(const QByteArray &from, const QByteArray &to, struct stat &oldStat, struct stat &newStat)
-{
-    return lstat(from.constData(), &oldStat) == 0 && lstat(to.constData(), &newStat) == 0;
-}
+// One rename in a folder held open. The system is given the bare names
+// relative to the folder's descriptor, so the file stays in that folder
+// whatever its path has become; the messages spell the full paths.
+struct Move {
+    int dirFd;
+    const char *from;
+    const char *to;
+    QString folder;
+    QString oldName;
+    QString newName;
+
+    QString oldPath() const { return folder + oldName; }
+    QString newPath() const { return folder + newName; }
+
+    bool statBoth(struct stat &oldStat, struct stat &newStat) const
+    {
+        return fstatat(dirFd, from, &oldStat, AT_SYMLINK_NOFOLLOW) == 0
+            && fstatat(dirFd, to, &newStat, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+};
 
 // The system's text for error, followed by what the rename has left behind.
 Failure failureLeaving(int error, const QString &whatIsLeft)
@@ -269,9 +286,9 @@ Failure failureLeaving(int error, const QString &whatIsLeft)
     return Failure(Failure::fromErrno(error).text() + QStringLiteral(". ") + whatIsLeft, error);
 }
 
-Failure bothNamesLeft(int error, const QString &oldPath, const QString &newPath)
+Failure bothNamesLeft(int error, const Move &move)
 {
-    return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(oldPath, newPath));
+    return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(move.oldPath(), move.newPath()));
 }
 
 // Why link() refused: an answer about the names themselves is the system's,
@@ -290,28 +307,28 @@ Failure linkRefused(int error, const QString &type)
 // goes only once both are proved to be one file. Returns false when the volume
 // cannot prove it (it numbers each name on its own) and the link, still
 // looking like the file, has been taken away again.
-bool movedByLink(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath)
+bool movedByLink(const Move &move)
 {
     struct stat oldStat {};
     struct stat newStat {};
-    if (!lstatBoth(from, to, oldStat, newStat))
-        throw bothNamesLeft(errno, oldPath, newPath);
+    if (!move.statBoth(oldStat, newStat))
+        throw bothNamesLeft(errno, move);
     if (!sameEntry(oldStat, newStat)) {
         // Either the volume numbers each name on its own, or someone else
         // changed a name meanwhile: the new name is taken back only while
         // it still looks like the file.
         if (!lookAlike(oldStat, newStat))
-            throw bothNamesLeft(EEXIST, oldPath, newPath);
-        if (unlink(to.constData()) != 0)
-            throw bothNamesLeft(errno, oldPath, newPath);
+            throw bothNamesLeft(EEXIST, move);
+        if (unlinkat(move.dirFd, move.to, 0) != 0)
+            throw bothNamesLeft(errno, move);
         return false;
     }
-    if (unlink(from.constData()) == 0)
+    if (unlinkat(move.dirFd, move.from, 0) == 0)
         return true;
     const int error = errno;
-    if (lstatBoth(from, to, oldStat, newStat) && sameEntry(oldStat, newStat) && unlink(to.constData()) == 0)
+    if (move.statBoth(oldStat, newStat) && sameEntry(oldStat, newStat) && unlinkat(move.dirFd, move.to, 0) == 0)
         throw Failure::fromErrno(error);
-    throw bothNamesLeft(error, oldPath, newPath);
+    throw bothNamesLeft(error, move);
 }
 
 bool isFolder(const QString &path)
@@ -331,24 +348,23 @@ bool fatAllowsName(const QString &name)
 
 // Why the new name could not be created. A volume answers a name it does not
 // allow with EINVAL, or (exFAT through FUSE) as if the folder were missing.
-Failure reservationRefused(int error, const QString &newPath, const KnownVolume *known)
+Failure reservationRefused(int error, const Move &move, const KnownVolume *known)
 {
-    const SplitPath split = splitPath(newPath);
     const bool noRoomOrName = known && known->answerForNoRoom != 0 && error == known->answerForNoRoom;
-    if (noRoomOrName && fatAllowsName(split.name))
+    if (noRoomOrName && fatAllowsName(move.newName))
         return Failure(QStringLiteral("The folder is full: the volume has no room for another name in it."), error);
-    if (noRoomOrName || error == EINVAL || (error == ENOENT && isFolder(split.folder)))
-        return Failure(QStringLiteral("The volume does not allow the name \"%1\".").arg(split.name), error);
+    if (noRoomOrName || error == EINVAL || (error == ENOENT && isFolder(move.folder)))
+        return Failure(QStringLiteral("The volume does not allow the name \"%1\".").arg(move.newName), error);
     return Failure::fromErrno(error);
 }
 
-// True while the entry at path is the empty file held open as reserved.
-bool isReservation(const QByteArray &path, int reserved)
+// True while the new name is the empty file held open as reserved.
+bool isReservation(const Move &move, int reserved)
 {
     struct stat held {};
     struct stat named {};
-    return fstat(reserved, &held) == 0 && lstat(path.constData(), &named) == 0 && sameEntry(held, named)
-        && S_ISREG(named.st_mode) && named.st_size == 0;
+    return fstat(reserved, &held) == 0 && fstatat(move.dirFd, move.to, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && sameEntry(held, named) && S_ISREG(named.st_mode) && named.st_size == 0;
 }
 
 // The way for volumes that take neither the flag nor hard links: creating
@@ -357,32 +373,31 @@ bool isReservation(const QByteArray &path, int reserved)
 // between leaves just the empty file. The reservation stays open until the
 // rename is done: archivemount empties a file renamed over one closed before.
 // False when the new name is taken.
-bool renameOverReservation(const QByteArray &from, const QByteArray &to, const QString &newPath,
-                           const KnownVolume *known, ReservationWatch *watch)
+bool renameOverReservation(const Move &move, const KnownVolume *known, ReservationWatch *watch)
 {
     if (watch)
         watch->reserving();
-    const int reserved = open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int reserved = openat(move.dirFd, move.to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (reserved < 0 && errno == EEXIST)
         return false;
     if (reserved < 0)
-        throw reservationRefused(errno, newPath, known);
-    if (!isReservation(to, reserved)) {
+        throw reservationRefused(errno, move, known);
+    if (!isReservation(move, reserved)) {
         // Someone else's entry by now, not ours to remove.
         ::close(reserved);
         throw Failure::fromErrno(EEXIST);
     }
     if (watch)
-        watch->reserved(newPath);
-    if (rename(from.constData(), to.constData()) == 0) {
+        watch->reserved(move.newPath());
+    if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0) {
         ::close(reserved);
         return true;
     }
     const int error = errno;
-    const bool left = isReservation(to, reserved) && unlink(to.constData()) != 0;
+    const bool left = isReservation(move, reserved) && unlinkat(move.dirFd, move.to, 0) != 0;
     ::close(reserved);
     if (left)
-        throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(newPath));
+        throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(move.newPath()));
     throw Failure::fromErrno(error);
 }
 
@@ -391,53 +406,57 @@ bool renameOverReservation(const QByteArray &from, const QByteArray &to, const Q
 // there follows from what the volume is. link() and rename() act on a
 // symbolic link itself. False, with nothing changed, when the new name is
 // taken.
-bool renameWithoutFlag(const QByteArray &from, const QByteArray &to, const QString &oldPath, const QString &newPath,
-                       const QString &type, ReservationWatch *watch)
+bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *watch)
 {
     const KnownVolume *known = knownVolume(type);
     const Way way = known ? known->way : Way::HardLink;
     if (way == Way::None)
         throw noSafeRename(type);
     if (way == Way::HardLink) {
-        const bool linked = link(from.constData(), to.constData()) == 0;
+        const bool linked = linkat(move.dirFd, move.from, move.dirFd, move.to, 0) == 0;
         if (!linked && errno == EEXIST)
             return false;
         if (!linked && !hasNoHardLinks(errno))
             throw linkRefused(errno, type);
-        if (linked && movedByLink(from, to, oldPath, newPath))
+        if (linked && movedByLink(move))
             return true;
     }
-    return renameOverReservation(from, to, newPath, known, watch);
+    return renameOverReservation(move, known, watch);
 }
 
-// A bare name as the system takes it: a NUL would cut it short and name
-// another file.
+Failure notAName(const QString &why)
+{
+    return Failure(why, EINVAL);
+}
+
+// A bare name as the system takes it: one name in the folder, never a path
+// out of it, and never cut short by a NUL into the name of another file.
 QByteArray systemName(const QString &name)
 {
+    if (const QString why = whyNotAName(name); !why.isEmpty())
+        throw notAName(why);
     QByteArray bytes = encodePath(name);
-    if (bytes.isEmpty() || bytes.contains('\0'))
-        throw Failure::fromErrno(bytes.isEmpty() ? ENOENT : EINVAL);
+    if (bytes.isEmpty())
+        throw Failure::fromErrno(ENOENT);
+    if (bytes.contains('/') || bytes.contains('\0'))
+        throw notAName(whyNotInName(QStringLiteral("/")));
     return bytes;
+}
+
+// The same for a name given as the system spells it, as a listing read it.
+void checkSystemName(const char *name)
+{
+    if (*name == '\0')
+        throw Failure::fromErrno(ENOENT);
+    if (const QString why = whyNotAName(decodeName(QByteArray(name))); !why.isEmpty())
+        throw notAName(why);
 }
 
 } // namespace
 
-void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatch *watch)
-{
-    const QByteArray from = systemPath(oldPath);
-    const QByteArray to = systemPath(newPath);
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return;
-    if (errno != EINVAL)
-        throw Failure::fromErrno(errno);
-    if (!renameWithoutFlag(from, to, oldPath, newPath, volumeType(splitPath(newPath).folder), watch))
-        throw Failure::fromErrno(EEXIST);
-}
-
 RenamingFolder::RenamingFolder(const QString &folder)
     : m_path(folder)
-    , m_bytes(systemPath(folder))
-    , m_fd(open(m_bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    , m_fd(open(systemPath(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
 {
     if (m_fd < 0)
         throw Failure::fromErrno(errno);
@@ -455,18 +474,26 @@ const QString &RenamingFolder::volumeType() const
     return *m_volumeType;
 }
 
+bool RenamingFolder::isFolder(const QString &path) const
+{
+    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    struct stat other {};
+    struct stat held {};
+    return bytes && stat(bytes->constData(), &other) == 0 && fstat(m_fd, &held) == 0 && sameEntry(other, held);
+}
+
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
 {
+    checkSystemName(old);
     const QByteArray to = systemName(name);
     if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int error = errno;
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
-    // The other ways name both files by their full paths.
     if (error == EINVAL
-        && renameWithoutFlag(folder.m_bytes + old, folder.m_bytes + to, folder.m_path + decodeName(QByteArray(old)),
-                             folder.m_path + name, folder.volumeType(), watch))
+        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), name},
+                             folder.volumeType(), watch))
         return true;
     // Refused, the name being taken: the probe's rule says whether by a file
     // that the next numbered name makes room for, or by an entry that ends
@@ -474,6 +501,13 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
     if (isCountedAt(folder.m_fd, to.constData()))
         return false;
     throw Failure::fromErrno(EEXIST);
+}
+
+void renameEntry(const QString &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)
+{
+    const QByteArray old = systemName(oldName);
+    if (!renameIfFree(RenamingFolder(folder), old.constData(), newName, watch))
+        throw Failure::fromErrno(EEXIST);
 }
 
 void deleteEntry(const QString &path)

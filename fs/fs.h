@@ -34,12 +34,16 @@ public:
     virtual void reserved(const QString &newPath) = 0;
 };
 
-// Renames without ever replacing an existing entry (also when the target is
-// the same name, a hidden file, a folder or a dangling link). A symbolic link
-// is moved itself, never its target. Where a volume takes neither the
+// Renames the entry oldName of folder (ending in "/") to newName without
+// ever replacing an existing entry (also when the target is the same name, a
+// hidden file, a folder or a dangling link). Both are bare names: one with a
+// "/" or a NUL, or "." or "..", is refused with EINVAL and the reason, so a
+// rename never leaves its folder, whoever asks for it. A symbolic link is
+// moved itself, never its target. Where a volume takes neither the
 // no-replace flag nor hard links, the new name is first created empty, so a
 // process killed right then leaves that empty file and every file whole.
-void renameEntry(const QString &oldPath, const QString &newPath, ReservationWatch *watch = nullptr);
+void renameEntry(const QString &folder, const QString &oldName, const QString &newName,
+                 ReservationWatch *watch = nullptr);
 
 // The folder a batch renames files in, held open: its files are named
 // relative to it, so that they are the files of the folder the user chose
@@ -52,6 +56,10 @@ public:
     RenamingFolder(const RenamingFolder &) = delete;
     RenamingFolder &operator=(const RenamingFolder &) = delete;
 
+    // Whether the folder held open is the one at path, however either is
+    // spelled or reached (a link, a bind mount).
+    bool isFolder(const QString &path) const;
+
 private:
     friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
@@ -62,13 +70,12 @@ private:
     const QString &volumeType() const;
 
     QString m_path;
-    QByteArray m_bytes;
     int m_fd = -1;
     mutable std::optional<QString> m_volumeType;
 };
 
 // Renames the entry old of folder (its bytes as read) to name as renameEntry
-// does, the rename's own refusal standing in for the existence probe: false,
+// does, both names checked as it checks them, the rename's own refusal standing in for the existence probe: false,
 // nothing changed, when a counted file holds name (the probe would have found
 // it, letter case as the volume matches it); a failure, as the rename would
 // give after the probe, when any other entry does.

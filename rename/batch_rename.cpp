@@ -2,6 +2,7 @@
 
 #include "fs/folder.h"
 #include "fs/fs.h"
+#include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
@@ -17,11 +18,22 @@ namespace zol {
 
 namespace {
 
+const QString kWindowsFolderRefused = QStringLiteral("Cant change filenames in Windows folder!");
+const QString kSystemFolderRefused = QStringLiteral("Cant change filenames in Windows System folder!");
+
 // The folder as the guard compares it: another spelling of a guarded folder
 // (a link, "." or "..") is refused too.
 bool isGuarded(const QString &folder, const QString &guard)
 {
     return naming::sameGuardedFolder(fs::resolvedFolder(folder), fs::resolvedFolder(guard));
+}
+
+// The batch's text goes into every new name, so a text no name can hold is
+// refused before the batch asks to start.
+void checkTextInNames(const QString &text)
+{
+    if (const QString why = whyNotInName(text); !why.isEmpty())
+        throw Failure(why);
 }
 
 } // namespace
@@ -31,11 +43,11 @@ void BatchRename::cmdGoChange_Click()
     if (m_running)
         return;
     if (isGuarded(s.CurFolder, host.guardedWindowsFolder())) {
-        host.message(QStringLiteral("Cant change filenames in Windows folder!"));
+        host.message(kWindowsFolderRefused);
         return;
     }
     if (isGuarded(s.CurFolder, host.guardedSystemFolder())) {
-        host.message(QStringLiteral("Cant change filenames in Windows System folder!"));
+        host.message(kSystemFolderRefused);
         return;
     }
     RefreshFiles(c);
@@ -85,6 +97,7 @@ QString BatchRename::prefixQuestion(const QString &title, const QString &action)
 void BatchRename::AddPrefix()
 {
     runMode([this] {
+        checkTextInNames(c.txtChange->Text());
         return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
                     [this](int, const QString &old) -> std::optional<QString> {
                         return naming::added(c.txtChange->Text(), old);
@@ -96,6 +109,7 @@ void BatchRename::AddPrefix()
 void BatchRename::ChangeNames()
 {
     runMode([this] {
+        checkTextInNames(c.txtChange->Text());
         const naming::DigitCount digits = naming::digitCount(c.txtDigits->Text());
         if (digits.reset)
             c.txtDigits->setText(QString::number(digits.width));
@@ -161,6 +175,13 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, RenameJourn
 {
     const BatchLock lock(*this);
     const fs::RenamingFolder folder(s.CurFolder);
+    // The folder opened is the one the files land in: it is checked again
+    // by what it is, as its path may lead elsewhere by now, or reach a
+    // guarded folder by a way the paths do not show (a bind mount).
+    if (folder.isFolder(host.guardedWindowsFolder()))
+        throw Failure(kWindowsFolderRefused);
+    if (folder.isFolder(host.guardedSystemFolder()))
+        throw Failure(kSystemFolderRefused);
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
     const int count = c.File1->ListCount();
@@ -200,7 +221,7 @@ bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString
             return false;
         const QString newName = lowerName(*free);
         journal.renaming(old, inode, newName);
-        fs::renameEntry(s.CurFolder + c.File1->FileName(), s.CurFolder + newName, &journal);
+        fs::renameEntry(s.CurFolder, c.File1->FileName(), newName, &journal);
         return true;
     }
     const auto takenByFile = [&](const QString &candidate) {

@@ -1,20 +1,27 @@
 #include "rename/single_rename.h"
 
 #include "fs/fs.h"
+#include "fs/journal.h"
+#include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
-#include "rename/rename_journal.h"
 
 #include <QDateTime>
 
 #include <QScopeGuard>
+
+#include <cerrno>
 
 namespace zol {
 
 namespace {
 
 const QString kWarningHeard = QStringLiteral("WARN! the name is taken");
+
+// The names a file passes through while only the letter case of its name
+// changes: "zol-case-1.tmp", "zol-case-2.tmp", ..., the first that is free.
+constexpr int kPassingNames = 1000;
 
 // Only blanks are trimmed: a tab typed into a name is the user's own.
 QString trimBlanks(const QString &text)
@@ -54,7 +61,7 @@ void SingleRename::txtFName_Change()
     if (target == m_refusedTarget)
         return;
     try {
-        const bool taken = !fs::existenceProbe(target).isEmpty();
+        const bool taken = isNewNameTaken();
         m_refusedTarget.clear();
         if (taken)
             showWarning(c.lblWarn, true);
@@ -77,7 +84,9 @@ void SingleRename::cmdRename_Click()
     if (c.txtFName->Text() != s.OldName)
         c.txtFName->setText(trimBlanks(c.txtFName->Text()));
     const int savedIndex = c.File1->ListIndex();
-    if (!fs::existenceProbe(s.CurFolder + s.NewName).isEmpty()) {
+    if (const QString why = whyNotAName(s.NewName); !why.isEmpty())
+        throw Failure(why);
+    if (isNewNameTaken()) {
         host.beep();
         return;
     }
@@ -94,24 +103,78 @@ void SingleRename::cmdRename_Click()
     selection.File1_Click();
 }
 
+bool SingleRename::isNewNameTaken() const
+{
+    // No file can hold what is no name; Rename says why.
+    if (!whyNotAName(s.NewName).isEmpty())
+        return false;
+    return !fs::existenceProbe(s.CurFolder + s.NewName).isEmpty() && !isNewNameOwnName();
+}
+
+bool SingleRename::isNewNameOwnName() const
+{
+    if (s.NewName == s.OldName || s.NewName.compare(s.OldName, Qt::CaseInsensitive) != 0)
+        return false;
+    const std::optional<fs::FileIdentity> selected = fs::identityAt(s.CurFile);
+    const std::optional<fs::FileIdentity> holder = fs::identityAt(s.CurFolder + s.NewName);
+    return selected && holder && fs::isSameFile(*selected, *holder);
+}
+
 void SingleRename::renameSelected()
 {
     const QString oldName = s.OldName;
     if (oldName.isEmpty() || oldName == c.txtFName->Text())
         return;
-    // The full-name box shows CurFolder + NewName; the path is taken from the
-    // values themselves, as the box would show a line break in a folder's name
-    // as CR LF. CurFile is CurFolder + the old name, both set by the selection.
+    // The names are taken from the values themselves, not from the full-name
+    // box, as the box would show a line break in a folder's name as CR LF.
     RenameJournal journal(host, RenameJournal::Scope::OneFile,
                           {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
-    journal.renaming(encodePath(oldName), 0, s.NewName);
     try {
-        fs::renameEntry(s.CurFile, s.CurFolder + s.NewName, &journal);
+        if (isNewNameOwnName())
+            changeCaseOnly(journal);
+        else
+            renameRecorded(journal, oldName, s.NewName);
     } catch (const Failure &failure) {
         journal.ended({fs::Ending::Kind::Failed, failure.text()});
         throw;
     }
     journal.ended({fs::Ending::Kind::Done, {}});
+}
+
+void SingleRename::renameRecorded(RenameJournal &journal, const QString &oldName, const QString &newName)
+{
+    journal.renaming(encodePath(oldName), 0, newName);
+    fs::renameEntry(s.CurFolder, oldName, newName, &journal);
+}
+
+void SingleRename::changeCaseOnly(RenameJournal &journal)
+{
+    // The volume matches names without regard to letter case, so no rename
+    // that never replaces can give the file a new spelling of its own name.
+    // It passes through a free name instead, and has a name at every moment.
+    const QString passing = freePassingName();
+    renameRecorded(journal, s.OldName, passing);
+    try {
+        renameRecorded(journal, passing, s.NewName);
+    } catch (const Failure &failure) {
+        try {
+            renameRecorded(journal, passing, s.OldName);
+        } catch (const Failure &) {
+            throw Failure(failure.text() + QStringLiteral(" The file is now named %1.").arg(s.CurFolder + passing),
+                          failure.errorNumber());
+        }
+        throw;
+    }
+}
+
+QString SingleRename::freePassingName() const
+{
+    for (int n = 1; n <= kPassingNames; ++n) {
+        const QString name = QStringLiteral("zol-case-%1.tmp").arg(n);
+        if (!fs::identityAt(s.CurFolder + name))
+            return name;
+    }
+    throw Failure::fromErrno(EEXIST);
 }
 
 } // namespace zol

@@ -2,6 +2,7 @@
 
 #include "rename/file_selection.h"
 #include "rename/handlers.h"
+#include "rename/rename_journal.h"
 
 #include <QString>
 
@@ -18,7 +19,17 @@ public:
     void cmdRename_Click();
 
 private:
+    // Whether another file holds the new name; a new name that is no name is
+    // held by none.
+    bool isNewNameTaken() const;
+    // Whether the new name is the selected file's own name spelled with other
+    // letter case, as a volume that matches names without regard to it finds.
+    bool isNewNameOwnName() const;
     void renameSelected();
+    // Writes the rename of oldName down, then makes it.
+    void renameRecorded(RenameJournal &journal, const QString &oldName, const QString &newName);
+    void changeCaseOnly(RenameJournal &journal);
+    QString freePassingName() const;
 
     FileSelection &selection;
     // The target whose probe failed at the last change of the name box.

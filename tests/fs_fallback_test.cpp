@@ -78,7 +78,9 @@ struct Outcome {
     QString text;
 };
 
-Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from, const QString &to)
+// Renames old to new in folder as a batch does, with the folder opened
+// before the calls are refused.
+Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &folder, const char *old, const char *to)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -87,12 +89,13 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from
     if (child == 0) {
         close(pipeFds[0]);
         QByteArray report;
+        const RenamingFolder renaming(folder);
         if (!installFilter(refusals)) {
             report = "0" + QByteArray(std::strerror(errno));
         } else {
             try {
-                renameEntry(from, to);
-                report = "1renamed";
+                report = renameIfFree(renaming, old, QString::fromUtf8(to)) ? "1renamed"
+                                                                            : "1" + QByteArray(std::strerror(EEXIST));
             } catch (const Failure &failure) {
                 report = "1" + failure.text().toUtf8();
             }
@@ -125,12 +128,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const Outcome trial = renameRefusing({}, path("missing"), path("new"));
+        const Outcome trial = renameRefusing({}, folder(), "missing", "new");
         if (!trial.filtered)
             GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
     }
 
-    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    QString folder() const { return dir.path() + QLatin1Char('/'); }
+    QString path(const char *name) const { return folder() + QLatin1String(name); }
     QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
 
     void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
@@ -139,7 +143,7 @@ protected:
     // Renames old.txt to new.txt in a child that refuses the calls.
     QString renameOld(const std::vector<Refusal> &refusals)
     {
-        return renameRefusing(refusals, path("old.txt"), path("new.txt")).text;
+        return renameRefusing(refusals, folder(), "old.txt", "new.txt").text;
     }
 
     QTemporaryDir dir;
@@ -159,9 +163,9 @@ void PrintTo(const VolumeCase &c, std::ostream *out)
 
 const VolumeCase kVolumes[] = {
     {"HardLinks", {kNoFlag}},
-    {"NoLinksEPERM", {kNoFlag, {SYS_link, EPERM}}},
-    {"NoLinksEOPNOTSUPP", {kNoFlag, {SYS_link, EOPNOTSUPP}}},
-    {"NoLinksENOSYS", {kNoFlag, {SYS_link, ENOSYS}}},
+    {"NoLinksEPERM", {kNoFlag, {SYS_linkat, EPERM}}},
+    {"NoLinksEOPNOTSUPP", {kNoFlag, {SYS_linkat, EOPNOTSUPP}}},
+    {"NoLinksENOSYS", {kNoFlag, {SYS_linkat, ENOSYS}}},
 };
 
 class FallbackVolume : public FallbackTest, public testing::WithParamInterface<VolumeCase> {};
@@ -247,30 +251,30 @@ const Contents kBoth{{"new.txt", "old bytes"}, {"old.txt", "old bytes"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
     // A link refused for another reason than missing hard links: no other way is tried.
-    FailureCase{"LinkRefusedOtherwise", {kNoFlag, {SYS_link, EACCES}}, systemText(EACCES), kUnchanged},
-    FailureCase{"TooManyLinks", {kNoFlag, {SYS_link, EMLINK}}, systemText(EMLINK), kUnchanged},
+    FailureCase{"LinkRefusedOtherwise", {kNoFlag, {SYS_linkat, EACCES}}, systemText(EACCES), kUnchanged},
+    FailureCase{"TooManyLinks", {kNoFlag, {SYS_linkat, EMLINK}}, systemText(EMLINK), kUnchanged},
     // An answer that says nothing of hard links is no ground for another way.
-    FailureCase{"LinkAnswersUnexpectedly", {kNoFlag, {SYS_link, EIO}},
+    FailureCase{"LinkAnswersUnexpectedly", {kNoFlag, {SYS_linkat, EIO}},
                 QStringLiteral("Not renamed: the volume (%3) answered \"%1\" to a hard link, so no rename on it is sure "
                                "not to replace a file.").replace(QStringLiteral("%1"), systemText(EIO)),
                 kUnchanged},
     // The link is made but cannot be checked: it stays, and the text says so.
     FailureCase{"CheckImpossible", {kNoFlag, kNoLstat}, systemText(EACCES) + kBothNames, kBoth},
     // Neither the old name nor the new link can be removed.
-    FailureCase{"UnlinkRefused", {kNoFlag, {SYS_unlink, EACCES}}, systemText(EACCES) + kBothNames, kBoth},
+    FailureCase{"UnlinkRefused", {kNoFlag, {SYS_unlinkat, EACCES}}, systemText(EACCES) + kBothNames, kBoth},
     // The reservation is made but the rename over it fails: it goes again.
-    FailureCase{"RenameOverReservationRefused", {kNoFlag, {SYS_link, EPERM}, {SYS_rename, EACCES}},
+    FailureCase{"RenameOverReservationRefused", {kNoFlag, {SYS_linkat, EPERM}, {SYS_renameat, EACCES}},
                 systemText(EACCES), kUnchanged},
-    FailureCase{"ReservationCannotGo", {kNoFlag, {SYS_link, EPERM}, {SYS_rename, EACCES}, {SYS_unlink, EBUSY}},
+    FailureCase{"ReservationCannotGo", {kNoFlag, {SYS_linkat, EPERM}, {SYS_renameat, EACCES}, {SYS_unlinkat, EBUSY}},
                 systemText(EACCES) + QStringLiteral(". An empty file is left at %2."),
                 {{"new.txt", ""}, {"old.txt", "old bytes"}}},
-    FailureCase{"ReservationRefused", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, EROFS}},
+    FailureCase{"ReservationRefused", {kNoFlag, {SYS_linkat, EPERM}, {SYS_openat, EROFS}},
                 systemText(EROFS), kUnchanged},
     // A name the volume does not allow, answered as an invalid one or (exFAT)
     // as if the folder were missing.
-    FailureCase{"NameNotAllowed", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, EINVAL}},
+    FailureCase{"NameNotAllowed", {kNoFlag, {SYS_linkat, EPERM}, {SYS_openat, EINVAL}},
                 QStringLiteral("The volume does not allow the name \"new.txt\"."), kUnchanged},
-    FailureCase{"NameNotAllowedAsAMissingFolder", {kNoFlag, {SYS_link, EPERM}, {SYS_openat, ENOENT}},
+    FailureCase{"NameNotAllowedAsAMissingFolder", {kNoFlag, {SYS_linkat, EPERM}, {SYS_openat, ENOENT}},
                 QStringLiteral("The volume does not allow the name \"new.txt\"."), kUnchanged}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 

@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -213,7 +216,7 @@ TEST_P(RenameRefuses, AnExistingTargetAndChangesNothing)
     const QByteArray targetContent = contentOf(c.name);
     const QByteArray targetLink = linkTarget(c.name);
 
-    expectFailure(EEXIST, [&] { renameEntry(folder() + "source.txt", folder() + c.name); });
+    expectFailure(EEXIST, [&] { renameEntry(folder(), "source.txt", c.name); });
 
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
     EXPECT_EQ(typeOf(c.name), targetType);
@@ -230,31 +233,99 @@ INSTANTIATE_TEST_SUITE_P(Targets, RenameRefuses, testing::Values(
 
 TEST_F(FsTest, RenameOfAMissingFileFails)
 {
-    expectFailure(ENOENT, [&] { renameEntry(folder() + "missing.txt", folder() + "new.txt"); });
+    expectFailure(ENOENT, [&] { renameEntry(folder(), "missing.txt", "new.txt"); });
     EXPECT_FALSE(exists("new.txt"));
 }
 
 TEST_F(FsTest, RenameRefusesANameTooLong)
 {
     writeFile("source.txt", "source bytes");
-    expectFailure(ENAMETOOLONG, [&] { renameEntry(folder() + "source.txt", folder() + QString(256, 'n')); });
+    expectFailure(ENAMETOOLONG, [&] { renameEntry(folder(), "source.txt", QString(256, 'n')); });
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
 }
 
-TEST_F(FsTest, RenameRefusesANameWithAZeroCharacter)
+// Whoever asks, a rename names one entry of its folder and nothing outside it.
+struct NotANameCase {
+    const char *what;
+    QString oldName;
+    QString newName;
+    const char *why;
+};
+
+void PrintTo(const NotANameCase &c, std::ostream *out)
 {
-    writeFile("source.txt", "source bytes");
-    expectFailure(EINVAL, [&] {
-        renameEntry(folder() + "source.txt", folder() + QStringLiteral("new") + QChar(0) + "x");
+    *out << c.what;
+}
+
+class RenameRefusesNotAName : public FsTest, public testing::WithParamInterface<NotANameCase> {};
+
+TEST_P(RenameRefusesNotAName, AndChangesNothing)
+{
+    const NotANameCase c = GetParam();
+    makeFolder("work");
+    makeFolder("work/sub");
+    writeFile("work/source.txt", "source bytes");
+    writeFile("work/sub/inner.txt", "inner bytes");
+    const auto tree = [&] {
+        return std::vector{test::rawContents(raw("")), test::rawContents(raw("work")), test::rawContents(raw("work/sub"))};
+    };
+    const auto before = tree();
+    const QString work = folder() + "work/";
+    for (const auto &rename : {std::function<void()>([&] { renameEntry(work, c.oldName, c.newName); }),
+                               std::function<void()>([&] {
+                                   renameIfFree(RenamingFolder(work), encodePath(c.oldName).constData(), c.newName);
+                               })}) {
+        try {
+            rename();
+            ADD_FAILURE() << "renamed";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.text(), QString::fromUtf8(c.why));
+            EXPECT_EQ(failure.errorNumber(), EINVAL);
+        }
+        EXPECT_EQ(tree(), before);
+    }
+}
+
+const char *const kSlash = "A file name cannot contain \"/\": it would move the file into another folder.";
+
+INSTANTIATE_TEST_SUITE_P(Names, RenameRefusesNotAName, testing::Values(
+    NotANameCase{"into the parent", "source.txt", "../moved", kSlash},
+    NotANameCase{"into a subfolder", "source.txt", "sub/moved", kSlash},
+    NotANameCase{"a full path", "source.txt", "/tmp/moved", kSlash},
+    NotANameCase{"from a subfolder", "sub/inner.txt", "moved", kSlash},
+    NotANameCase{"a NUL", "source.txt", QStringLiteral("new") + QChar(0) + "x",
+                 "A file name cannot contain the character NUL (U+0000)."},
+    NotANameCase{"dot", "source.txt", ".", "A file cannot be named \".\": that name stands for a folder."},
+    NotANameCase{"dot dot", "source.txt", "..", "A file cannot be named \"..\": that name stands for a folder."},
+    NotANameCase{"from dot dot", "..", "moved", "A file cannot be named \"..\": that name stands for a folder."}),
+    [](const testing::TestParamInfo<NotANameCase> &info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
     });
-    EXPECT_EQ(contentOf("source.txt"), "source bytes");
-    EXPECT_FALSE(exists("new"));
+
+// The folder held open is known by what it is, not by the path it was
+// opened by.
+TEST_F(FsTest, AHeldFolderIsKnownByWhatItIs)
+{
+    makeFolder("work");
+    makeFolder("other");
+    makeLink("link", "work");
+    const RenamingFolder held(folder() + "work/");
+    EXPECT_TRUE(held.isFolder(folder() + "work/"));
+    EXPECT_TRUE(held.isFolder(folder() + "link/"));
+    EXPECT_FALSE(held.isFolder(folder() + "other/"));
+    EXPECT_FALSE(held.isFolder(folder() + "missing/"));
+    ASSERT_EQ(rename(raw("work").constData(), raw("moved").constData()), 0);
+    makeFolder("work");
+    EXPECT_FALSE(held.isFolder(folder() + "work/"));
+    EXPECT_TRUE(held.isFolder(folder() + "moved/"));
 }
 
 TEST_F(FsTest, RenameMovesTheFile)
 {
     writeFile("old.txt", "old bytes");
-    renameEntry(folder() + "old.txt", folder() + "new.txt");
+    renameEntry(folder(), "old.txt", "new.txt");
     EXPECT_FALSE(exists("old.txt"));
     EXPECT_EQ(contentOf("new.txt"), "old bytes");
 }
@@ -263,7 +334,7 @@ TEST_F(FsTest, RenameMovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    renameEntry(folder() + "link", folder() + "moved");
+    renameEntry(folder(), "link", "moved");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(typeOf("moved"), mode_t(S_IFLNK));
     EXPECT_EQ(linkTarget("moved"), "target.txt");
@@ -288,11 +359,11 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
     EXPECT_EQ(existenceProbe(folder() + listed), listed);
 
-    renameEntry(folder() + listed, folder() + "clean.txt");
+    renameEntry(folder(), listed, "clean.txt");
     EXPECT_FALSE(exists(rawName));
     EXPECT_EQ(contentOf("clean.txt"), "latin-1 bytes");
 
-    renameEntry(folder() + "clean.txt", folder() + listed);
+    renameEntry(folder(), "clean.txt", listed);
     EXPECT_FALSE(exists("clean.txt"));
     EXPECT_EQ(contentOf(rawName), "latin-1 bytes");
 }

@@ -170,6 +170,41 @@ TEST_F(BatchTest, GuardedFoldersAreRefusedButNotTheirSubfolders)
     }
 }
 
+// A text that no name can hold is refused before the batch asks to start,
+// and no file leaves its folder.
+TEST_F(BatchTest, ATextNoNameCanHoldIsRefusedBeforeTheQuestion)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("home/work/sub")));
+    writeFile(folder + QStringLiteral("home/work/a.txt"));
+    writeFile(folder + QStringLiteral("home/work/b.txt"));
+    start();
+    Q_EMIT c().Dir1->OpenRequested(folder + QStringLiteral("home/work"));
+    const QString slash = QStringLiteral("A file name cannot contain \"/\": it would move the file into another folder.");
+    struct Case {
+        QRadioButton *Controls::*mode;
+        QString text;
+        QString why;
+    };
+    const Case cases[] = {
+        {&Controls::optAdd, QStringLiteral("../"), slash},
+        {&Controls::optAdd, QStringLiteral("../../../../etc/x-"), slash},
+        {&Controls::optChange, QStringLiteral("sub/n"), slash},
+        {&Controls::optAdd, QStringLiteral("x") + QChar(0), QStringLiteral("A file name cannot contain the character NUL (U+0000).")},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.text.toStdString());
+        host.messages.clear();
+        host.questions.clear();
+        go(c().*t.mode, t.text);
+        EXPECT_EQ(host.messages, QStringList{t.why});
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_EQ(entriesOf(folder + QStringLiteral("home")), QStringList{QStringLiteral("work")});
+        EXPECT_EQ(entriesOf(folder + QStringLiteral("home/work")),
+                  (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("sub")}));
+        EXPECT_TRUE(entriesOf(folder + QStringLiteral("home/work/sub")).isEmpty());
+    }
+}
+
 TEST_F(BatchTest, NothingToDoInEveryMode)
 {
     start({QStringLiteral("a.txt")});
@@ -486,6 +521,39 @@ TEST_F(SingleRenameTest, ATakenNameWarnsAndTheRenameOnlyBeeps)
     expectWarning(false); // the old name itself never warns
     c().cmdRename->click();
     EXPECT_EQ(host.beeps, 2) << "renaming to the same name beeps";
+}
+
+// A new name that is no name in the folder is refused with why, before the
+// question; a file of that path elsewhere never warns.
+TEST_F(SingleRenameTest, ANameThatIsNoNameInTheFolderIsRefused)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("work")));
+    writeFile(folder + QStringLiteral("moved"));
+    writeFile(folder + QStringLiteral("work/a.txt"));
+    start();
+    Q_EMIT c().Dir1->OpenRequested(folder + QStringLiteral("work"));
+    c().chkExt->setChecked(false);
+    struct Case {
+        const char *typed;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"../moved", "A file name cannot contain \"/\": it would move the file into another folder."},
+        {"..", "A file cannot be named \"..\": that name stands for a folder."},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.typed);
+        host.messages.clear();
+        select(QStringLiteral("a.txt"));
+        c().txtFName->setText(QString::fromUtf8(t.typed));
+        expectWarning(false);
+        c().cmdRename->click();
+        EXPECT_EQ(host.messages, QStringList{QString::fromUtf8(t.why)});
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_EQ(host.beeps, 0);
+        EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("moved"), QStringLiteral("work")}));
+        EXPECT_EQ(entriesOf(folder + QStringLiteral("work")), QStringList{QStringLiteral("a.txt")});
+    }
 }
 
 TEST_F(SingleRenameTest, APatternIsProbedAsAPattern)

@@ -191,7 +191,7 @@ private:
             write([&](fs::JournalWriter &writer) {
                 writer.renaming(encodePath(record.newName), encodePath(record.oldName), *atNew);
             });
-            fs::renameEntry(m_folder + record.newName, m_folder + record.oldName, this);
+            fs::renameEntry(m_folder, record.newName, record.oldName, this);
         }
         ++m_back;
     }

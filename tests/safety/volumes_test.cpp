@@ -197,7 +197,7 @@ TEST_P(VolumeWays, AnswerAsMeasuredAndRenameTheirWay)
         return QStringLiteral("renamed");
     };
     const QString expected = QString::fromUtf8(c.refusal ? c.refusal : "renamed");
-    EXPECT_EQ(said([&] { fs::renameEntry(folder + QStringLiteral("single.txt"), folder + QStringLiteral("single2.txt")); }),
+    EXPECT_EQ(said([&] { fs::renameEntry(folder, QStringLiteral("single.txt"), QStringLiteral("single2.txt")); }),
               expected);
     EXPECT_EQ(said([&] { EXPECT_TRUE(fs::renameIfFree(fs::RenamingFolder(folder), "batch.txt", QStringLiteral("batch2.txt"))); }),
               expected);
@@ -292,22 +292,30 @@ TEST_P(VolumeTest, SingleRenameObeysTheVolumeAndDeleteRemovesOneFile)
     c().cmdRename->click();
     EXPECT_EQ(volumeContents(raw()), (Contents{{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}));
 
-    // A taken name is refused with a beep; one that differs only in letter
-    // case is taken where the volume ignores case.
+    // A name another file holds is refused with a beep.
     select(QStringLiteral("b.txt"));
     c().txtFName->setText(QStringLiteral("c.txt"));
     c().cmdRename->click();
     EXPECT_EQ(host.beeps, 1);
+
+    // A new spelling of the file's own name is held by the file itself where
+    // the volume ignores letter case: no warning, and the file is renamed,
+    // on every volume, and can be put back.
+    const Contents before = volumeContents(raw());
     c().txtFName->setText(QStringLiteral("B.txt"));
+    EXPECT_TRUE(c().lblWarn->text().isEmpty());
     c().cmdRename->click();
-    const Contents renamed = GetParam().ignoresCase ? Contents{{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}
-                                                    : Contents{{"B.txt", "b.txt"}, {"c.txt", "a.txt"}};
-    EXPECT_EQ(host.beeps, GetParam().ignoresCase ? 2 : 1);
+    const Contents renamed{{"B.txt", "b.txt"}, {"c.txt", "a.txt"}};
+    EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(volumeContents(raw()), renamed);
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0) << answer.output.toStdString();
+    EXPECT_EQ(volumeContents(raw()), before);
+    c().cmdRefresh->click();
 
     select(QStringLiteral("c.txt"));
     c().cmdDelete->click();
-    Contents left = renamed;
+    Contents left = before;
     left.erase("c.txt");
     EXPECT_EQ(volumeContents(raw()), left);
     EXPECT_EQ(host.messages, QStringList());
