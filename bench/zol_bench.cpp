@@ -170,6 +170,7 @@ public:
     {
         host.folder = folder;
         host.onPendingEvents = [this] { realHost.runPendingEvents(); };
+        host.eventsDue = [this] { return realHost.pendingEventsDue(); };
         window = std::make_unique<frmZOL>(host);
         window->Form_Load();
         settle();

@@ -86,7 +86,6 @@ void FileList::Refresh()
 void FileList::fillFrom(fs::FolderEntries &&entries)
 {
     m_delayedRow = -1;
-    m_nameRow = -1;
     m_model.setNames(fs::listFiles(std::move(entries), m_listed));
 }
 
@@ -158,14 +157,7 @@ void FileList::followSelected()
 QString FileList::FileName() const
 {
     const int index = ListIndex();
-    if (index < 0)
-        return QString();
-    // Asked for more than once for each entry a batch selects.
-    if (index != m_nameRow) {
-        m_name = m_model.nameAt(index);
-        m_nameRow = index;
-    }
-    return m_name;
+    return index < 0 ? QString() : m_model.nameAt(index);
 }
 
 const char *FileList::FileNameBytes() const

@@ -23,6 +23,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setNames(fs::NameList names);
+    const fs::NameList &names() const { return m_names; }
     QString nameAt(int row) const { return m_names[row]; }
     const char *bytesAt(int row) const { return m_names.bytesAt(row); }
     quint64 inodeAt(int row) const { return m_names.inodeAt(row); }
@@ -51,6 +52,8 @@ public:
     void Refresh();
 
     int ListCount() const { return m_model.rowCount(); }
+    // The files listed, as the folder gave them.
+    const fs::NameList &names() const { return m_model.names(); }
     int ListIndex() const;
     void setListIndex(int index);
     // The bare name of the selected entry; empty when none is selected.
@@ -86,8 +89,6 @@ private:
 
     DisplayDelay *m_display = nullptr;
     int m_delayedRow = -1; // the index while the view's current entry waits to follow it
-    mutable int m_nameRow = -1; // the entry whose name m_name holds
-    mutable QString m_name;
 };
 
 } // namespace zol

@@ -28,6 +28,10 @@ public:
     virtual void beep() = 0;
     // Lets the window handle what is waiting (repaints, clicks) and returns.
     virtual void runPendingEvents() = 0;
+    // Whether pending events are due to run again. Asking the system whether
+    // events wait costs more than a rename on a fast volume, so a long piece
+    // of work runs them only when due, still sooner than the eye can tell.
+    virtual bool pendingEventsDue() const = 0;
     // In logical pixels.
     virtual QSize screenSize() const = 0;
     // The folder that holds the program file, as the system spells it.

@@ -75,13 +75,13 @@ void QtHost::beep()
 
 void QtHost::runPendingEvents()
 {
-    // Asking the system whether events wait costs more than a rename on a
-    // fast volume; asked at most every kEventCheckIntervalNs, the window
-    // still answers a click sooner than the eye can tell.
-    if (m_sinceEvents.isValid() && m_sinceEvents.nsecsElapsed() < kEventCheckIntervalNs)
-        return;
     QCoreApplication::processEvents();
     m_sinceEvents.start();
+}
+
+bool QtHost::pendingEventsDue() const
+{
+    return !m_sinceEvents.isValid() || m_sinceEvents.nsecsElapsed() >= kEventCheckIntervalNs;
 }
 
 QSize QtHost::screenSize() const

@@ -27,6 +27,7 @@ public:
     Answer ask(const QString &text) override;
     void beep() override;
     void runPendingEvents() override;
+    bool pendingEventsDue() const override;
     QSize screenSize() const override;
     QString programFolder() const override;
     bool claimSingleInstance() override;

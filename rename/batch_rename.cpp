@@ -6,6 +6,8 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "rename/batch_engine.h"
+#include "rename/journal_ending.h"
 #include "rename/naming.h"
 
 #include <QApplication>
@@ -99,8 +101,8 @@ void BatchRename::AddPrefix()
     runMode([this] {
         checkTextInNames(c.txtChange->Text());
         return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
-                    [this](int, const QString &old) -> std::optional<QString> {
-                        return naming::added(c.txtChange->Text(), old);
+                    [prefix = c.txtChange->Text()](int, const QString &old) -> std::optional<QString> {
+                        return naming::added(prefix, old);
                     },
                     fs::kAdd};
     });
@@ -118,9 +120,9 @@ void BatchRename::ChangeNames()
             + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
             + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
             + QStringLiteral("Digits: ") + c.txtDigits->Text();
-        return Plan{question, [this, width = digits.width, longestName](int position, const QString &old)
-                        -> std::optional<QString> {
-                        return naming::changed(c.txtChange->Text(), width, position, old, longestName);
+        return Plan{question, [text = c.txtChange->Text(), width = digits.width, longestName](
+                                  int position, const QString &old) -> std::optional<QString> {
+                        return naming::changed(text, width, position, old, longestName);
                     },
                     fs::kChange};
     });
@@ -129,12 +131,11 @@ void BatchRename::ChangeNames()
 void BatchRename::SubtractPrefix()
 {
     runMode([this] {
-        // The prefix's length is taken once for the whole batch; the modal
+        // The prefix is taken once for the whole batch; the modal
         // confirmation keeps the box from changing before the walk starts.
-        const qsizetype length = c.txtChange->Text().size();
         return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
-                    [this, length](int, const QString &old) {
-                        return naming::subtracted(c.txtChange->Text().left(length), old);
+                    [prefix = c.txtChange->Text()](int, const QString &old) {
+                        return naming::subtracted(prefix, old);
                     },
                     fs::kSubtract};
     });
@@ -143,25 +144,26 @@ void BatchRename::SubtractPrefix()
 void BatchRename::renameAll(const Plan &plan)
 {
     s.StopFlag = false;
-    RenameJournal journal(host, m_journalling ? RenameJournal::Scope::Batch : RenameJournal::Scope::None,
-                          {QDateTime::currentSecsSinceEpoch(), plan.mode, s.CurFolder, c.txtChange->Text(), 0});
+    JournalSession journal(m_journalling ? JournalSession::Scope::Batch : JournalSession::Scope::None,
+                           {QDateTime::currentSecsSinceEpoch(), plan.mode, s.CurFolder, c.txtChange->Text(), 0});
+    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This batch")); };
     Outcome outcome = Outcome::Failed;
     try {
         outcome = walkList(plan.wanted, journal);
     } catch (const Failure &failure) {
-        journal.ended({fs::Ending::Kind::Failed, failure.text()});
+        ended({fs::Ending::Kind::Failed, failure.text()});
         throw;
     }
     switch (outcome) {
     case Outcome::Completed:
-        journal.ended({fs::Ending::Kind::Done, {}});
+        ended({fs::Ending::Kind::Done, {}});
         break;
     case Outcome::Failed:
-        journal.ended({fs::Ending::Kind::Failed, m_shownFailure});
+        ended({fs::Ending::Kind::Failed, m_shownFailure});
         return;
     case Outcome::Stopped:
     case Outcome::ProgramEnded:
-        journal.ended({fs::Ending::Kind::Stopped, {}});
+        ended({fs::Ending::Kind::Stopped, {}});
         break;
     }
     if (outcome == Outcome::ProgramEnded)
@@ -171,7 +173,7 @@ void BatchRename::renameAll(const Plan &plan)
         c.txtChange->setFocus();
 }
 
-BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, RenameJournal &journal)
+BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, JournalSession &journal)
 {
     const BatchLock lock(*this);
     const fs::RenamingFolder folder(s.CurFolder);
@@ -182,54 +184,34 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, RenameJourn
         throw Failure(kWindowsFolderRefused);
     if (folder.isFolder(host.guardedSystemFolder()))
         throw Failure(kSystemFolderRefused);
+    BatchEngine engine(c.File1->names(), folder, s.CurFolder, wanted, journal);
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
-    const int count = c.File1->ListCount();
-    for (int position = 0; position < count; ++position) {
+    const int last = engine.count() - 1;
+    for (int position = 0; position <= last; ++position) {
         if (s.StopFlag)
             return Outcome::Stopped;
-        c.File1->setListIndex(position);
-        const std::optional<QString> name = wanted(position, c.File1->FileName());
-        if (name && !renameSelected(folder, *name, journal))
+        // The list selects the file being renamed, and the boxes and the
+        // preview show it, whenever the window can be seen or asked: when
+        // pending events run, a drawing among them, and for the file that
+        // stays shown when the batch ends. The files in between pass
+        // unseen, so no preview is read for them.
+        const bool eventsDue = host.pendingEventsDue();
+        if (eventsDue || position == last)
+            c.File1->setListIndex(position);
+        if (!engine.renameAt(position)) {
+            c.File1->setListIndex(position);
+            m_shownFailure = engine.failure();
+            host.message(m_shownFailure);
             return Outcome::Failed;
+        }
+        if (!eventsDue)
+            continue;
         host.runPendingEvents();
         if (host.programEnded())
             return Outcome::ProgramEnded;
     }
     return Outcome::Completed;
-}
-
-bool BatchRename::renameSelected(const fs::RenamingFolder &folder, const QString &name, RenameJournal &journal)
-{
-    const auto showFailure = [this](const QString &text) {
-        m_shownFailure = text;
-        host.message(text);
-    };
-    // The name that will be written is the one made free, so a file system
-    // that tells letter case apart cannot hide a clash.
-    const QString lowered = lowerName(name);
-    const char *old = c.File1->FileNameBytes();
-    const quint64 inode = c.File1->FileInode();
-    // An empty name is no name a rename could be refused on; the probe
-    // answers for it.
-    if (m_probe || lowered.isEmpty()) {
-        const std::optional<QString> free =
-            UniqueName(s.CurFolder, lowered, m_probe ? m_probe : fs::literalProbe, showFailure);
-        // Its failure has been shown; renaming onto no name would only add
-        // a second, false one.
-        if (!free)
-            return false;
-        const QString newName = lowerName(*free);
-        journal.renaming(old, inode, newName);
-        fs::renameEntry(s.CurFolder, c.File1->FileName(), newName, &journal);
-        return true;
-    }
-    const auto takenByFile = [&](const QString &candidate) {
-        journal.renaming(old, inode, candidate);
-        return fs::renameIfFree(folder, old, candidate, &journal) ? QString() : candidate;
-    };
-    // Through a reference, the probe is handed over without an allocation.
-    return UniqueName(QString(), lowered, std::ref(takenByFile), showFailure).has_value();
 }
 
 BatchRename::BatchLock::BatchLock(BatchRename &batch)

@@ -6,6 +6,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "rename/journal_ending.h"
 
 #include <QDateTime>
 
@@ -127,38 +128,33 @@ void SingleRename::renameSelected()
         return;
     // The names are taken from the values themselves, not from the full-name
     // box, as the box would show a line break in a folder's name as CR LF.
-    RenameJournal journal(host, RenameJournal::Scope::OneFile,
-                          {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
+    JournalSession journal(JournalSession::Scope::OneFile,
+                           {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
+    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This rename")); };
     try {
         if (isNewNameOwnName())
             changeCaseOnly(journal);
         else
-            renameRecorded(journal, oldName, s.NewName);
+            journal.renameEntry(oldName, s.NewName);
     } catch (const Failure &failure) {
-        journal.ended({fs::Ending::Kind::Failed, failure.text()});
+        ended({fs::Ending::Kind::Failed, failure.text()});
         throw;
     }
-    journal.ended({fs::Ending::Kind::Done, {}});
+    ended({fs::Ending::Kind::Done, {}});
 }
 
-void SingleRename::renameRecorded(RenameJournal &journal, const QString &oldName, const QString &newName)
-{
-    journal.renaming(encodePath(oldName), 0, newName);
-    fs::renameEntry(s.CurFolder, oldName, newName, &journal);
-}
-
-void SingleRename::changeCaseOnly(RenameJournal &journal)
+void SingleRename::changeCaseOnly(JournalSession &journal)
 {
     // The volume matches names without regard to letter case, so no rename
     // that never replaces can give the file a new spelling of its own name.
     // It passes through a free name instead, and has a name at every moment.
     const QString passing = freePassingName();
-    renameRecorded(journal, s.OldName, passing);
+    journal.renameEntry(s.OldName, passing);
     try {
-        renameRecorded(journal, passing, s.NewName);
+        journal.renameEntry(passing, s.NewName);
     } catch (const Failure &failure) {
         try {
-            renameRecorded(journal, passing, s.OldName);
+            journal.renameEntry(passing, s.OldName);
         } catch (const Failure &) {
             throw Failure(failure.text() + QStringLiteral(" The file is now named %1.").arg(s.CurFolder + passing),
                           failure.errorNumber());

@@ -2,7 +2,7 @@
 
 #include "rename/file_selection.h"
 #include "rename/handlers.h"
-#include "rename/rename_journal.h"
+#include "rename/journal_session.h"
 
 #include <QString>
 
@@ -26,9 +26,7 @@ private:
     // letter case, as a volume that matches names without regard to it finds.
     bool isNewNameOwnName() const;
     void renameSelected();
-    // Writes the rename of oldName down, then makes it.
-    void renameRecorded(RenameJournal &journal, const QString &oldName, const QString &newName);
-    void changeCaseOnly(RenameJournal &journal);
+    void changeCaseOnly(JournalSession &journal);
     QString freePassingName() const;
 
     FileSelection &selection;

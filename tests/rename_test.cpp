@@ -357,6 +357,47 @@ TEST_F(BatchTest, ABatchWithThePreviewOnPreviewsEveryFile)
     EXPECT_EQ(previews, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+// Where pending events are due only now and then, as on a fast volume, the
+// window shows the file being renamed each time they run, and the last file
+// when the batch ends; the files in between pass unseen and unread.
+TEST_F(BatchTest, ABatchShowsTheFileItRenamesWheneverTheWindowCanBeSeen)
+{
+    start({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")});
+    c().chkTxt->setChecked(true);
+    int asked = 0;
+    host.eventsDue = [&] { return ++asked % 2 == 0; };
+    QStringList seen;
+    host.onPendingEvents = [&] {
+        seen << c().File1->FileName() + QLatin1Char('|') + s().OldName + QLatin1Char('|')
+                + c().txtFName->Text() + QLatin1Char('|') + c().txtText->Text();
+    };
+    go(c().optAdd, QStringLiteral("x"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("b|b|b|b"), QStringLiteral("d|d|d|d")}));
+    EXPECT_EQ(c().lblFName->text(), QStringLiteral("e"));
+    EXPECT_EQ(c().txtText->Text(), QStringLiteral("e"));
+    EXPECT_EQ(c().txtLongFName->Text(), folder + QStringLiteral("e"));
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("xa"), QStringLiteral("xb"), QStringLiteral("xc"),
+                                              QStringLiteral("xd"), QStringLiteral("xe")}));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A file that fails is shown when its failure is told, even between two
+// runs of the pending events.
+TEST_F(BatchTest, AFailureIsToldWithItsFileShown)
+{
+    start({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("xb")));
+    host.eventsDue = [] { return false; };
+    QString shownWithMessage;
+    host.whileBoxIsOpen = [&] { shownWithMessage = c().txtFName->Text(); };
+    host.answers = {Answer::Yes};
+    go(c().optAdd, QStringLiteral("x"));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
+    EXPECT_EQ(shownWithMessage, QStringLiteral("b"));
+    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("xa"),
+                                              QStringLiteral("xb")}));
+}
+
 using SelectionTest = WindowTest;
 
 TEST_F(SelectionTest, SelectingAFileFillsTheFields)

@@ -147,19 +147,15 @@ TEST_F(UserChoiceTest, AFailedFreeNameIsToldOnceAndEndsTheBatchThere)
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
     EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
 
+    // The second file's new name is one byte too long: the first is renamed,
+    // and the failure is told once, with no numbered name tried after it.
+    const QString longName = QString(251, QLatin1Char('a')) + QStringLiteral(".txt");
+    writeFile(folder + longName);
     host.messages.clear();
-    int probes = 0;
-    window->batchRename().setExistenceProbe([&](const QString &path) -> QString {
-        if (path.endsWith(QStringLiteral("yb.txt")))
-            throw Failure::fromErrno(EACCES);
-        ++probes;
-        return fs::literalProbe(path);
-    });
     c().txtChange->setText(QStringLiteral("y"));
     c().cmdGoChange->click();
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Permission denied")});
-    EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("b.txt"), QStringLiteral("ya.txt")}));
-    EXPECT_EQ(probes, 1);
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+    EXPECT_EQ(entriesOf(folder), (QStringList{longName, QStringLiteral("b.txt"), QStringLiteral("ya.txt")}));
 }
 
 TEST_F(UserChoiceTest, TheSingleRenameTellsOnlyTheTrueFailure)

@@ -25,9 +25,9 @@ protected:
     QString messages() const { return host.messages.join(QLatin1Char('|')); }
 };
 
-// ---- A name taken between the probe and the rename ----
+// ---- A name taken between the listing and the rename ----
 
-// What another program puts at the free name the probe has just reported.
+// What another program puts at a name the batch will want.
 enum class Intruder { File, Folder, DanglingLink };
 
 struct RaceCase {
@@ -35,8 +35,9 @@ struct RaceCase {
     const char *mode; // "add", "change" or "sub"
     const char *prefix;
     std::vector<const char *> files;
-    const char *takenName; // the name the intruder takes once the probe finds it free
+    const char *takenName; // the name the intruder takes once the folder is listed
     Intruder intruder;
+    const char *message;   // what the batch says, or nothing
     Contents after;        // the whole folder afterwards
 };
 
@@ -47,16 +48,16 @@ void PrintTo(const RaceCase &t, std::ostream *out)
 
 class RaceTest : public SafetyTest, public testing::WithParamInterface<RaceCase> {};
 
-TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
+// A file at the name is one more taken name, which the next numbered name
+// makes room for; any other entry ends the batch there. Nothing is replaced.
+TEST_P(RaceTest, ANameTakenAfterTheListingIsNeverReplaced)
 {
     const RaceCase &t = GetParam();
     QStringList files;
     for (const char *name : t.files)
         files << QString::fromUtf8(name);
     start(files);
-    const QString taken = folder + QString::fromUtf8(t.takenName);
-    bool raced = false;
-    takeNameAfterProbe(window->batchRename(), taken, [&](const QByteArray &target) {
+    takeNameAfterTheListing(host, folder + QString::fromUtf8(t.takenName), [&](const QByteArray &target) {
         switch (t.intruder) {
         case Intruder::File:
             writeRaw(target, "intruder");
@@ -68,25 +69,26 @@ TEST_P(RaceTest, ANameTakenAfterTheProbeIsNeverReplaced)
             EXPECT_EQ(symlink("nowhere", target.constData()), 0);
             break;
         }
-    }, raced);
+    });
     go(t.mode, t.prefix);
-    EXPECT_TRUE(raced) << "the probe was never asked about " << t.takenName;
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
+    EXPECT_EQ(host.messages, t.message ? QStringList{QString::fromUtf8(t.message)} : QStringList());
     EXPECT_EQ(rawContents(raw()), t.after);
-    EXPECT_EQ(listed(), files) << "the list is not re-read after a failure";
+    if (t.message) {
+        EXPECT_EQ(listed(), files) << "the list is not re-read after a failure";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RaceTest, testing::Values(
-    RaceCase{"FirstFileFile", "add", "x", {"a", "b"}, "xa", Intruder::File,
-             {{"a", "a"}, {"b", "b"}, {"xa", "intruder"}}},
-    RaceCase{"MiddleFileFolder", "add", "x", {"a", "b", "c"}, "xb", Intruder::Folder,
+    RaceCase{"FirstFileFile", "add", "x", {"a", "b"}, "xa", Intruder::File, nullptr,
+             {{"xa (1) .xa", "a"}, {"xb", "b"}, {"xa", "intruder"}}},
+    RaceCase{"MiddleFileFolder", "add", "x", {"a", "b", "c"}, "xb", Intruder::Folder, "File exists",
              {{"xa", "a"}, {"b", "b"}, {"c", "c"}, {"xb", "<folder>"}}},
-    RaceCase{"DanglingLink", "change", "N", {"p.JPG", "q.JPG"}, "n002.jpg", Intruder::DanglingLink,
+    RaceCase{"DanglingLink", "change", "N", {"p.JPG", "q.JPG"}, "n002.jpg", Intruder::DanglingLink, "File exists",
              {{"n001.jpg", "p.JPG"}, {"q.JPG", "q.JPG"}, {"n002.jpg", "<link>"}}},
-    RaceCase{"NumberedName", "add", "x", {"a.txt", "xa.txt"}, "xa (1) .txt", Intruder::File,
-             {{"a.txt", "a.txt"}, {"xa.txt", "xa.txt"}, {"xa (1) .txt", "intruder"}}},
-    RaceCase{"Subtract", "sub", "ab", {"abc", "abd"}, "d", Intruder::File,
-             {{"c", "abc"}, {"abd", "abd"}, {"d", "intruder"}}}),
+    RaceCase{"NumberedName", "add", "x", {"a.txt", "xa.txt"}, "xa (1) .txt", Intruder::File, nullptr,
+             {{"xa (2) .txt", "a.txt"}, {"xxa.txt", "xa.txt"}, {"xa (1) .txt", "intruder"}}},
+    RaceCase{"Subtract", "sub", "ab", {"abc", "abd"}, "d", Intruder::File, nullptr,
+             {{"c", "abc"}, {"d (1) .d", "abd"}, {"d", "intruder"}}}),
     [](const testing::TestParamInfo<RaceCase> &info) { return std::string(info.param.name); });
 
 // ---- Names that are not UTF-8 ----

@@ -321,19 +321,19 @@ TEST_P(VolumeTest, SingleRenameObeysTheVolumeAndDeleteRemovesOneFile)
     EXPECT_EQ(host.messages, QStringList());
 }
 
-// ---- Another program takes the free name between the probe and the rename
+// ---- Another program takes names between the listing and the renames
 
-TEST_P(VolumeTest, ANameTakenAfterTheProbeIsNeverReplaced)
+TEST_P(VolumeTest, ANameTakenAfterTheListingIsNeverReplaced)
 {
-    startOn({"a.txt", "b.txt"});
-    const QString taken = folder + QStringLiteral("xb.txt");
-    bool raced = false;
-    takeNameAfterProbe(window->batchRename(), taken, [](const QByteArray &target) { writeRaw(target, "intruder"); },
-                       raced);
+    startOn({"a.txt", "b.txt", "c.txt"});
+    takeNameAfterTheListing(host, folder + QStringLiteral("xb.txt"), [&](const QByteArray &target) {
+        writeRaw(target, "intruder");
+        EXPECT_EQ(mkdir(QFile::encodeName(folder + QStringLiteral("xc.txt")).constData(), 0755), 0);
+    });
     go("add", "x");
-    EXPECT_TRUE(raced);
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
-    EXPECT_EQ(volumeContents(raw()), (Contents{{"b.txt", "b.txt"}, {"xa.txt", "a.txt"}, {"xb.txt", "intruder"}}));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"c.txt", "c.txt"}, {"xa.txt", "a.txt"}, {"xb (1) .txt", "b.txt"},
+                                              {"xb.txt", "intruder"}, {"xc.txt", "<folder>"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest, testing::ValuesIn(windowVolumes()),

@@ -30,6 +30,9 @@ public:
     // after every file); a test clicks there what a user would click.
     std::function<void()> onPendingEvents;
     int pendingEventRuns = 0;
+    // Whether pending events are due; always, unless a test or the
+    // benchmark says otherwise.
+    std::function<bool()> eventsDue;
     // Runs while a message box would be open; a test moves the focus there
     // as a real box takes it and gives it back.
     std::function<void()> whileBoxIsOpen;
@@ -59,6 +62,7 @@ public:
         if (onPendingEvents)
             onPendingEvents();
     }
+    bool pendingEventsDue() const override { return !eventsDue || eventsDue(); }
     QSize screenSize() const override { return screen; }
     QString programFolder() const override
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fs/fs.h"
+#include "names/names.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_host.h"
 #include "ui/frmzol.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zol::test {
 
@@ -40,20 +42,16 @@ inline QStringList entriesOf(const QString &folder)
                                   QDir::Name);
 }
 
-// Another program takes the name at path between the batch's probe and its
-// rename: the first time the probe finds path free, intrude makes an entry
-// there (given the path's bytes), and raced is set.
-inline void takeNameAfterProbe(BatchRename &batch, const QString &path,
-                               std::function<void(const QByteArray &)> intrude, bool &raced)
+// Another program takes the name at path between the batch's listing and its
+// renames: once the batch has read the folder again and asks to start, intrude
+// makes an entry there (given the path's bytes).
+inline void takeNameAfterTheListing(ScriptedHost &host, const QString &path,
+                                    std::function<void(const QByteArray &)> intrude)
 {
-    batch.setExistenceProbe([path, intrude = std::move(intrude), &raced](const QString &probed) {
-        const QString found = fs::literalProbe(probed);
-        if (found.isEmpty() && probed == path && !raced) {
-            raced = true;
-            intrude(QFile::encodeName(probed));
-        }
-        return found;
-    });
+    host.whileBoxIsOpen = [bytes = QFile::encodeName(path), intrude = std::move(intrude), taken = false]() mutable {
+        if (!std::exchange(taken, true))
+            intrude(bytes);
+    };
 }
 
 // The real window, started in a temporary program folder, with a scripted host.

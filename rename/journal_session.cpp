@@ -1,13 +1,12 @@
-#include "rename/rename_journal.h"
+#include "rename/journal_session.h"
 
 #include "names/encoding.h"
 #include "names/failure.h"
 
 namespace zol {
 
-RenameJournal::RenameJournal(Host &host, Scope scope, fs::EntryHeader header)
-    : host(host)
-    , m_scope(scope)
+JournalSession::JournalSession(Scope scope, fs::EntryHeader header)
+    : m_scope(scope)
     , m_folder(header.folder)
 {
     if (scope == Scope::None)
@@ -21,7 +20,7 @@ RenameJournal::RenameJournal(Host &host, Scope scope, fs::EntryHeader header)
 }
 
 template<typename Write>
-void RenameJournal::writing(Write write)
+void JournalSession::writing(Write write)
 {
     if (!m_writer)
         return;
@@ -34,7 +33,20 @@ void RenameJournal::writing(Write write)
     }
 }
 
-void RenameJournal::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName)
+bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode,
+                                  const QString &name)
+{
+    renaming(old, listedInode, name);
+    return fs::renameIfFree(folder, old, name, this);
+}
+
+void JournalSession::renameEntry(const QString &oldName, const QString &newName)
+{
+    renaming(encodePath(oldName), 0, newName);
+    fs::renameEntry(m_folder, oldName, newName, this);
+}
+
+void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName)
 {
     writing([&](fs::JournalWriter &writer) {
         if (m_scope == Scope::Batch && !m_identities)
@@ -53,30 +65,20 @@ void RenameJournal::renaming(QByteArrayView oldName, quint64 listedInode, const 
     });
 }
 
-void RenameJournal::ended(const fs::Ending &ending)
+void JournalSession::ended(const fs::Ending &ending)
 {
     if (m_ended)
         return;
     m_ended = true;
     writing([&](fs::JournalWriter &writer) { writer.end(ending); });
-    if (m_failure.isEmpty())
-        return;
-    const QString what = m_scope == Scope::Batch ? QStringLiteral("This batch") : QStringLiteral("This rename");
-    if (m_journalFolder.isEmpty()) {
-        host.message(QStringLiteral("%1 cannot be undone: ZOL has no home folder to keep its journal in (%2).")
-                         .arg(what, m_failure));
-        return;
-    }
-    host.message(QStringLiteral("%1 cannot be undone: ZOL cannot write its journal in %2 (%3).")
-                     .arg(what, m_journalFolder, m_failure));
 }
 
-void RenameJournal::reserving()
+void JournalSession::reserving()
 {
     writing([](fs::JournalWriter &writer) { writer.reserving(); });
 }
 
-void RenameJournal::reserved(const QString &newPath)
+void JournalSession::reserved(const QString &newPath)
 {
     writing([&](fs::JournalWriter &writer) {
         if (const std::optional<fs::FileIdentity> reservation = fs::identityAt(newPath))

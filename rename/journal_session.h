@@ -1,0 +1,59 @@
+#pragma once
+
+#include "fs/fs.h"
+#include "fs/journal.h"
+
+#include <optional>
+
+namespace zol {
+
+// One entry of the journal as a batch or a single rename writes it: each
+// rename is written down before it is made, so that `zol --undo` can take it
+// back, and the entry ends with how the renaming ended. Writing it never stops
+// the renaming: when the journal cannot be written, the entry is given up, so
+// that no undo takes back a part of it, and whyNotWritten() says why.
+class JournalSession final : public fs::ReservationWatch {
+public:
+    enum class Scope {
+        Batch,   // many files of one folder, their identities read with the folder
+        OneFile, // a single rename
+        None,    // nothing written (the benchmarks' floor)
+    };
+
+    JournalSession(Scope scope, fs::EntryHeader header);
+
+    // Writes the rename down, then renames as fs::renameIfFree does: the
+    // file of folder named old (its bytes as listed, and the inode number the
+    // listing gave it, or 0) to name.
+    bool renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode, const QString &name);
+    // Writes the rename down, then renames as fs::renameEntry does in the
+    // entry's folder.
+    void renameEntry(const QString &oldName, const QString &newName);
+    // How the renaming ended; the first call counts.
+    void ended(const fs::Ending &ending);
+
+    bool isScoped() const { return m_scope != Scope::None; }
+    // Why the journal could not be written, or an empty text.
+    const QString &whyNotWritten() const { return m_failure; }
+    // The journal's folder, or an empty text where there is no home folder
+    // to keep it in.
+    const QString &journalFolder() const { return m_journalFolder; }
+
+    void reserving() override;
+    void reserved(const QString &newPath) override;
+
+private:
+    void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName);
+    template<typename Write>
+    void writing(Write write);
+
+    Scope m_scope;
+    QString m_folder;
+    QString m_journalFolder;
+    std::optional<fs::JournalWriter> m_writer;
+    std::optional<fs::FolderIdentities> m_identities;
+    QString m_failure;
+    bool m_ended = false;
+};
+
+} // namespace zol
