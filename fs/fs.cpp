@@ -429,27 +429,36 @@ Failure notAName(const QString &why)
     return Failure(why, EINVAL);
 }
 
-// A bare name as the system takes it: one name in the folder, never a path
-// out of it, and never cut short by a NUL into the name of another file.
+// Whether the bytes are one name in a folder: no "/" that would lead out of
+// it, no NUL that would cut it short into the name of another file, and
+// neither "." nor "..".
+bool isBareName(const char *bytes, qsizetype length)
+{
+    if (std::memchr(bytes, '/', std::size_t(length)) || std::memchr(bytes, '\0', std::size_t(length)))
+        return false;
+    return !(length == 1 && bytes[0] == '.') && !(length == 2 && bytes[0] == '.' && bytes[1] == '.');
+}
+
+// A bare name as the system takes it; an escaped byte is never "/" or a NUL,
+// so the bytes tell what the name would do.
 QByteArray systemName(const QString &name)
 {
-    if (const QString why = whyNotAName(name); !why.isEmpty())
-        throw notAName(why);
     QByteArray bytes = encodePath(name);
     if (bytes.isEmpty())
         throw Failure::fromErrno(ENOENT);
-    if (bytes.contains('/') || bytes.contains('\0'))
-        throw notAName(whyNotInName(QStringLiteral("/")));
+    if (!isBareName(bytes.constData(), bytes.size()))
+        throw notAName(whyNotAName(name));
     return bytes;
 }
 
-// The same for a name given as the system spells it, as a listing read it.
+// The same check for a name given as the system spells it, as a listing
+// read it.
 void checkSystemName(const char *name)
 {
     if (*name == '\0')
         throw Failure::fromErrno(ENOENT);
-    if (const QString why = whyNotAName(decodeName(QByteArray(name))); !why.isEmpty())
-        throw notAName(why);
+    if (!isBareName(name, qsizetype(std::strlen(name))))
+        throw notAName(whyNotAName(decodeName(QByteArray(name))));
 }
 
 } // namespace

@@ -24,7 +24,9 @@ namespace zol {
 namespace {
 
 const QString kTitle = QStringLiteral("ZOL");
-constexpr qint64 kEventCheckIntervalNs = 1'000'000;
+// A click is answered within a hundredth of a second, sooner than the eye
+// can tell, while a long piece of work pays for the asking only now and then.
+constexpr qint64 kEventCheckIntervalNs = 10'000'000;
 
 // A box shows its text as it is: a name that looks like markup is no markup.
 // Qt gives screen readers the box's label, and they speak it with the box.
