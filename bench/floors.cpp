@@ -1,7 +1,6 @@
 #include "bench/floors.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -28,16 +27,12 @@ constexpr int kPreviewBytes = 500;
     std::exit(2);
 }
 
-const std::array<unsigned char, 256> kFolded = [] {
-    std::array<unsigned char, 256> table {};
-    for (int i = 0; i < 256; ++i)
-        table[std::size_t(i)] = static_cast<unsigned char>(i >= 'A' && i <= 'Z' ? i - 'A' + 'a' : i);
-    return table;
-}();
-
+// ASCII folded by arithmetic, as a lean C program folds it: no table to
+// read from memory.
 unsigned char folded(char ch)
 {
-    return kFolded[static_cast<unsigned char>(ch)];
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
 }
 
 // The first eight folded bytes, the first the most significant, so that

@@ -17,7 +17,10 @@
 //                              the peak resident memory in KiB
 
 #include "bench/floors.h"
+#include "fs/folder.h"
 #include "platform/qt_host.h"
+#include "rename/batch_engine.h"
+#include "rename/naming.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/volume.h"
 #include "ui/frmzol.h"
@@ -216,6 +219,8 @@ struct Figure {
     // the median of the rounds' quotients.
     std::string relativeTo = {};
     double factor = 0;
+    // Printed for information only: no target holds it.
+    bool informational = false;
 };
 
 // The rounds of one figure as they are measured.
@@ -308,15 +313,55 @@ BatchFloorTimes floorBatch(const BatchJob &job)
 // go in the same order, so that their quotient compares like with like.
 bool floorFirst = false;
 
-Sample batchRound(const BatchJob &job)
+// The batch's engine alone, without the window: the folder read as the file
+// list reads it, every file renamed through the engine, the folder read again.
+double engineBatch(const BatchJob &job)
+{
+    Folder folder(job.parent);
+    createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
+    const QString path = folder.path();
+    const QString prefix = prefixOf(job.mode);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        const fs::RenamingFolder renaming(path);
+        JournalSession journal(job.journal ? JournalSession::Scope::Batch : JournalSession::Scope::None,
+                               {0, job.mode == FloorMode::Add ? fs::kAdd : fs::kChange, path, prefix, 0});
+        const qint64 longestName = fs::longestName(path);
+        const WantedName wanted = [&](int position, const QString &old) -> std::optional<QString> {
+            if (job.mode == FloorMode::Add)
+                return naming::added(prefix, old);
+            return naming::changed(prefix, 5, position, old, longestName);
+        };
+        BatchEngine engine(fs::listFiles(path, {}), renaming, path, wanted, journal);
+        for (int position = 0; position < engine.count(); ++position) {
+            if (!engine.renameAt(position))
+                fail("the engine failed: " + engine.failure().toStdString());
+        }
+        journal.ended({});
+    }
+    const qsizetype listed = fs::listFiles(path, {}).size();
+    const double ms = elapsedMs(timer);
+    if (listed != job.files || countStartingWith(folder.native(), prefix.toStdString()) != job.files)
+        fail("the engine did not rename every file");
+    return ms;
+}
+
+// One round of a batch's side against the floor, the two in turn.
+Sample pairedBatchRound(const BatchJob &job, double (*side)(const BatchJob &))
 {
     Sample sample;
     const BatchFloorTimes floor = floorFirst ? floorBatch(job) : BatchFloorTimes{};
-    sample.zol = zolBatch(job);
+    sample.zol = side(job);
     const BatchFloorTimes times = floorFirst ? floor : floorBatch(job);
     sample.baseline = times.totalMs;
     sample.renames = times.renamesMs;
     return sample;
+}
+
+Sample batchRound(const BatchJob &job)
+{
+    return pairedBatchRound(job, zolBatch);
 }
 
 // The batch as a plain loop on a volume without the no-replace flag: read
@@ -359,24 +404,6 @@ Sample fuseBatchRound(int files)
     createFiles(plain.native(), files, 0);
     sample.baseline = plainLinkBatch(plain.native(), files);
     return sample;
-}
-
-// The plain way to list a folder as the window did once: read the names and
-// sort them without regard to case (start-up is timed against it).
-double plainSortedReadMs(const std::string &folder, int files)
-{
-    QElapsedTimer timer;
-    timer.start();
-    std::vector<QString> names;
-    for (const std::string &name : readNames(folder))
-        names.push_back(QString::fromUtf8(name));
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    const double ms = elapsedMs(timer);
-    if (names.size() != std::size_t(files))
-        fail("the plain listing missed files");
-    return ms;
 }
 
 // The listing floor over folder, from its open to its sorted names.
@@ -714,16 +741,15 @@ Sample startupRound()
     return sample;
 }
 
-// zol started in a large folder, against the controls shown and the folder
-// read and sorted plainly. Starting reads and changes nothing, so one folder
-// serves every round of both sides.
+// zol started in a large folder, against no more than it must do: the
+// controls shown, and the folder listed by the listing floor. Starting reads
+// and changes nothing, so one folder serves every round of both sides.
 Sample largeStartupRound(int files)
 {
     const QString folder = sharedFolder(files).big() + QLatin1Char('/');
     Sample sample;
     sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), folder);
-    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder)
-                      + plainSortedReadMs(folder.toStdString(), files);
+    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder) + listFloorMs(folder, files);
     return sample;
 }
 
@@ -739,14 +765,22 @@ std::vector<Figure> figures()
         BatchJob job;
     };
     const BatchFigure batches[] = {
-        {"batch-add-10k", 1.2, 9, 5, {10000, FloorMode::Add, false}},
-        {"batch-add-100k", 1.2, 5, 3, {100000, FloorMode::Add, false}},
-        {"batch-change-10k", 1.2, 9, 5, {10000, FloorMode::Change, false}},
-        {"batch-preview-10k", 1.25, 9, 5, {10000, FloorMode::Add, true}},
+        {"batch-add-10k", 1.1, 9, 5, {10000, FloorMode::Add, false}},
+        {"batch-add-100k", 1.1, 5, 3, {100000, FloorMode::Add, false}},
+        {"batch-change-10k", 1.1, 9, 5, {10000, FloorMode::Change, false}},
+        {"batch-preview-10k", 1.1, 9, 5, {10000, FloorMode::Add, true}},
     };
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
         all.push_back({batch.name, batch.target, batch.rounds, [job = batch.job] { return batchRound(job); }});
+    // The engine alone against the same floor, where the window adds a
+    // preview no more: for information, as the window's batch is the figure.
+    for (const BatchFigure &batch : batches) {
+        if (batch.job.preview)
+            continue;
+        all.push_back({std::string(batch.name) + "-engine", 0, batch.rounds,
+                       [job = batch.job] { return pairedBatchRound(job, engineBatch); }, false, {}, 0, true});
+    }
     // Eleven rounds of each: a few hundredths are to be told apart from the
     // swings of a busy machine, where single rounds differ by a tenth.
     BatchJob journalled = batches[1].job;
@@ -760,12 +794,12 @@ std::vector<Figure> figures()
     const std::vector<Figure> others = {
         {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
         {"open-folder-100k", 1.25, 3, [] { return openFreshFolderRound(100000); }},
-        {"open-folder-1m", 1.25, 3, [] { return openFolderRound(sharedFolder(1000000)); }},
+        {"open-folder-1m", 1.15, 3, [] { return openFolderRound(sharedFolder(1000000)); }},
         {"open-folder-1m-cold", 1.25, 3, [] { return coldOpenRound(1000000); }},
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
-        {"memory-1m", 50.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
-        {"startup", 1.25, 7, [] { return startupRound(); }},
-        {"startup-100k", 1.5, 5, [] { return largeStartupRound(100000); }},
+        {"memory-1m", 32.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
+        {"startup", 1.1, 7, [] { return startupRound(); }},
+        {"startup-100k", 1.1, 5, [] { return largeStartupRound(100000); }},
     };
     all.insert(all.end(), others.begin(), others.end());
     return all;
@@ -820,9 +854,9 @@ int main(int argc, char *argv[])
         }
         if (!rounds.renameRatios.empty())
             std::printf(" (against the renames alone %.2f)", median(rounds.renameRatios));
-        std::printf("\n");
+        std::printf(figure.informational ? ", for information\n" : "\n");
         std::fflush(stdout);
-        if (result > figure.target)
+        if (!figure.informational && result > figure.target)
             missed << QStringLiteral("%1 (%2 > %3)").arg(QLatin1String(name)).arg(result, 0, 'f', 2).arg(figure.target);
     };
     // Each round's two ratios share their floor and were timed one after the
