@@ -9,9 +9,9 @@
 
 namespace zol {
 
-// While code changes the controls many times a second (a batch walks the
-// list, and every step selects a file and fills the boxes), drawing every
-// change would cost more than the work it shows. Then the controls keep each
+// While code changes the controls many times a second (a batch shows the
+// file it renames each time pending events run, a hundred times a second),
+// drawing every change would cost more than the work it shows. Then the controls keep each
 // value at once but draw it at most every kDisplayIntervalMs, and all of
 // them as soon as the delay ends: the one place where a batch's redraws are
 // slowed.

@@ -42,8 +42,6 @@ void frmZOL::wireEvents()
 {
     // Each event runs its handler at once, nested in whatever raised it.
     const auto on = [this](auto *sender, auto signal, auto *target, auto handler) {
-        // Taken by reference, the call fits in the std::function's own room:
-        // a batch raises two events a file, and allocates for neither.
         connect(sender, signal, this, [this, target, handler] {
             showingFailure([&] { (target->*handler)(); });
         });
