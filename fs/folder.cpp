@@ -79,7 +79,7 @@ public:
         const qsizetype length = qsizetype(std::strlen(name));
         if (isAscii(name, length))
             return {asciiPrefix(name), start};
-        m_folded.push_back({nameOf(name, length).toCaseFolded(), start});
+        m_folded.push_back({foldedName(nameOf(name, length)), start});
         return {foldedPrefix(m_folded.back().text), kBeyondAscii | quint32(m_folded.size() - 1)};
     }
 
