@@ -1,6 +1,5 @@
 #include "fs/folder.h"
 
-#include "fs/fs.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"
@@ -25,23 +24,6 @@
 namespace zol::fs {
 
 namespace {
-
-bool isAscii(const char *bytes, qsizetype length)
-{
-    for (qsizetype i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// A name as read from the folder: plain ASCII needs no decoding of its own.
-QString nameOf(const char *bytes, qsizetype length)
-{
-    if (isAscii(bytes, length))
-        return QString::fromLatin1(bytes, length);
-    return decodeName(QByteArray::fromRawData(bytes, length));
-}
 
 char foldedAscii(char ch)
 {
@@ -77,9 +59,9 @@ public:
     {
         const char *name = m_bytes + start;
         const qsizetype length = qsizetype(std::strlen(name));
-        if (isAscii(name, length))
+        if (sys::isAsciiName(name, length))
             return {asciiPrefix(name), start};
-        m_folded.push_back({foldedName(nameOf(name, length)), start});
+        m_folded.push_back({foldedName(sys::nameOf(name, length)), start});
         return {foldedPrefix(m_folded.back().text), kBeyondAscii | quint32(m_folded.size() - 1)};
     }
 
@@ -170,7 +152,7 @@ private:
     QString nameAt(quint32 key) const
     {
         const char *name = m_bytes + startOf(key);
-        return nameOf(name, qsizetype(std::strlen(name)));
+        return sys::nameOf(name, qsizetype(std::strlen(name)));
     }
 
     const char *m_bytes;
@@ -181,7 +163,7 @@ private:
 
 QString NameList::operator[](qsizetype i) const
 {
-    return nameOf(bytesAt(i), lengthAt(i));
+    return sys::nameOf(bytesAt(i), lengthAt(i));
 }
 
 quint64 NameList::inodeAt(qsizetype i) const

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the file services share when they name a path to the system and read
-// a folder: one form of a path, one way to read entries, and one rule of
-// which entries are counted files. Used inside fs/ only.
+// a folder: one form of a path, one way to read entries and decode their
+// names, one rule of which entries are counted files, and one test of which
+// two are the same. Used inside fs/ only.
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +37,11 @@ const dirent *nextEntry(DIR *dir);
 bool isDotEntry(const char *name);
 bool isHiddenName(const char *name);
 
+bool isAsciiName(const char *bytes, qsizetype length);
+// A name as read from a folder, its bytes kept (see decodeName). Plain ASCII
+// needs no decoding of its own.
+QString nameOf(const char *bytes, qsizetype length);
+
 // What a folder entry is once symbolic links are followed.
 struct EntryKind {
     bool exists = false; // false for a dangling or looping link
@@ -54,5 +60,13 @@ EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
 // The files the existence probe counts: neither hidden, nor system files,
 // nor folders.
 bool isCountedFile(const char *name, EntryKind kind);
+// Whether the entry of dirFd named name (a path relative to it, or a full
+// path) is a counted file. The file system itself is asked, so that it
+// matches names as it does, e.g. without regard to case on a volume that
+// ignores case.
+bool isCountedAt(int dirFd, const char *name);
+
+// Whether two looks at entries saw the same entry.
+bool sameEntry(const struct stat &a, const struct stat &b);
 
 } // namespace zol::fs::sys

@@ -1,6 +1,5 @@
 #include "fs/volumes.h"
 
-#include "fs/fs.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
 

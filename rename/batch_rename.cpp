@@ -1,7 +1,8 @@
 #include "rename/batch_rename.h"
 
+#include "fs/existence_probe.h"
 #include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/rename_entry.h"
 #include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/fs.h"
+#include "fs/renaming_folder.h"
 #include "names/names.h"
 #include "rename/handlers.h"
 #include "rename/rename_journal.h"

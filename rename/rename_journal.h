@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fs/fs.h"
 #include "fs/journal.h"
+#include "fs/reservation_watch.h"
 #include "platform/host.h"
 
 #include <optional>

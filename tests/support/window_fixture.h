@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/fs.h"
+#include "fs/existence_probe.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_host.h"
 #include "ui/frmzol.h"
