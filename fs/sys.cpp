@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-
 namespace zol::fs::sys {
 
 bool isDotEntry(const char *name)

@@ -18,4 +18,7 @@ QStringList readMountPoints(const QString &mountTable = QStringLiteral("/proc/se
 // does not say.
 QString volumeType(const QString &folder, const QString &mountInfo = QStringLiteral("/proc/self/mountinfo"));
 
+// The longest name the folder's file system takes.
+qint64 longestName(const QString &folder);
+
 } // namespace zol::fs

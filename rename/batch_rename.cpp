@@ -1,8 +1,9 @@
 #include "rename/batch_rename.h"
 
 #include "fs/existence_probe.h"
-#include "fs/folder.h"
+#include "fs/places.h"
 #include "fs/rename_entry.h"
+#include "fs/volumes.h"
 #include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"

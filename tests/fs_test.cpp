@@ -1,7 +1,7 @@
 #include "fs/delete_entry.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
-#include "fs/folder.h"
+#include "fs/name_list.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"

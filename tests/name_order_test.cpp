@@ -3,7 +3,7 @@
 // unit in UTF-16, a byte that is no UTF-8 keeping its escape; names that fold
 // alike compare by their exact text. Both ways into the order are checked:
 // names sorted as texts, and a folder of them listed.
-#include "fs/folder.h"
+#include "fs/folder_listing.h"
 #include "names/encoding.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"

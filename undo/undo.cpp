@@ -1,8 +1,8 @@
 #include "undo/undo.h"
 
 #include "fs/delete_entry.h"
-#include "fs/folder.h"
 #include "fs/journal.h"
+#include "fs/places.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
