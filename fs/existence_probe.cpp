@@ -15,8 +15,8 @@ namespace zol::fs {
 
 namespace {
 
-// One character of a name: a surrogate pair counts once, and a lone
-// surrogate (an escaped byte) stands for itself.
+// Reads one character of a name and moves i past it: a surrogate pair counts
+// once, and a lone surrogate (an escaped byte) stands for itself.
 char32_t codePointAt(const QString &text, qsizetype &i)
 {
     const QChar unit = text[i++];
@@ -34,9 +34,9 @@ std::u32string codePoints(const QString &text)
     return result;
 }
 
-// The host's wildcard rules: "*" is any run of characters, also an empty one,
-// and "?" is exactly one character; every other character stands for itself,
-// letter case included.
+// Tells whether name matches pattern by the host's wildcard rules: "*" is any
+// run of characters, also an empty one, and "?" is exactly one character;
+// every other character stands for itself, letter case included.
 bool matchesPattern(const std::u32string &name, const std::u32string &pattern)
 {
     size_t n = 0;

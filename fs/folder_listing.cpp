@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kEntriesWorthSharing = 4096;
 
-// The cores this process may run on.
+// Counts the cores this process may run on.
 std::size_t usableCores()
 {
     cpu_set_t cores;
@@ -58,7 +58,7 @@ void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::s
 // a few calls rather than in thousands.
 constexpr std::size_t kEntriesBuffer = 256 * 1024;
 
-// Opened as opendir opens a folder.
+// The folder is opened as opendir opens one.
 struct FolderEntries::OpenFolder {
     explicit OpenFolder(const QString &folder)
         : fd(open(sys::systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))

@@ -19,10 +19,10 @@ char foldedAscii(char ch)
 
 constexpr int kPrefixUnits = 8;
 
-// One name in the sort: its first eight folded units as a number that orders
-// as they do, so that most comparisons are of two numbers, and where its
-// bytes begin, so that the rest of a comparison reads them straight away.
-// Twelve bytes: a million names are sorted in twelve megabytes.
+// Holds one name in the sort: its first eight folded units as a number that
+// orders as they do, so that most comparisons are of two numbers, and where
+// its bytes begin, so that the rest of a comparison reads them straight away.
+// It takes twelve bytes, so a million names are sorted in twelve megabytes.
 #pragma pack(push, 4)
 struct SortEntry {
     quint64 prefix;
@@ -32,9 +32,10 @@ struct SortEntry {
 
 constexpr quint32 kBeyondAscii = quint32(kSortableBytes);
 
-// The key the order goes by: the name case-folded. Most names are plain
+// The key the order goes by is the name case-folded. Most names are plain
 // ASCII, whose folding is its lower case, taken from the names' own bytes as
-// they are compared. Only the other names are folded by Qt and held as texts.
+// they are compared. Only the other names are folded (see foldedName) and
+// held as texts.
 class SortKeys {
 public:
     explicit SortKeys(const char *bytes)
@@ -98,7 +99,8 @@ private:
         return prefix << (8 * (kPrefixUnits - k));
     }
 
-    // For ASCII names of equal prefixes, from the unit the prefixes leave off.
+    // Compares ASCII names of equal prefixes from the unit where the prefixes
+    // leave off.
     static bool asciiLess(const char *a, const char *b, qsizetype from)
     {
         qsizetype k = from;
@@ -109,7 +111,7 @@ private:
         return std::strcmp(a, b) < 0;
     }
 
-    // For names of equal prefixes of which one at least is beyond ASCII.
+    // Compares names of equal prefixes of which one at least is beyond ASCII.
     bool foldedLess(quint32 a, quint32 b) const
     {
         const qsizetype lengthA = keyLength(a);

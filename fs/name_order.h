@@ -4,12 +4,13 @@
 
 #include <vector>
 
-// The order the lists show names in, for names held as the system spells
-// them. Used inside fs/ only; NameList and sortNames are its faces.
+// This is the order the lists show names in, for names held as the system
+// spells them. It is used inside fs/ only: NameList and sortNames are its
+// faces.
 namespace zol::fs {
 
-// How many bytes the names to be sorted may take together: the sort marks
-// the start of a name beyond ASCII with the bit above them.
+// The names to be sorted may take fewer bytes together than this: the sort
+// marks the start of a name beyond ASCII with this bit.
 constexpr qsizetype kSortableBytes = qsizetype(1) << 31;
 
 // Puts starts (where each name of bytes begins, each name ending in a NUL) in

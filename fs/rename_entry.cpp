@@ -18,8 +18,8 @@ Failure notAName(const QString &why)
     return Failure(why, EINVAL);
 }
 
-// A bare name as the system takes it: one name in the folder, never a path
-// out of it, and never cut short by a NUL into the name of another file.
+// Gives a bare name as the system takes it: one name in the folder, never a
+// path out of it, and never cut short by a NUL into the name of another file.
 QByteArray systemName(const QString &name)
 {
     if (const QString why = whyNotAName(name); !why.isEmpty())
@@ -32,7 +32,8 @@ QByteArray systemName(const QString &name)
     return bytes;
 }
 
-// The same for a name given as the system spells it, as a listing read it.
+// Checks the same of a name given as the system spells it, as a listing read
+// it.
 void checkSystemName(const char *name)
 {
     if (*name == '\0')
@@ -56,9 +57,9 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
         && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), name},
                              folder.volumeType(), watch))
         return true;
-    // Refused, the name being taken: the probe's rule says whether by a file
-    // that the next numbered name makes room for, or by an entry that ends
-    // the batch.
+    // The rename was refused because the name is taken. The probe's rule says
+    // whether a file holds it, for which the next numbered name makes room, or
+    // an entry that ends the batch.
     if (sys::isCountedAt(folder.m_fd, to.constData()))
         return false;
     throw Failure::fromErrno(EEXIST);

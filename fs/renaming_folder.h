@@ -9,7 +9,7 @@ namespace zol::fs {
 
 class ReservationWatch;
 
-// The folder a batch renames files in, held open: its files are named
+// Holds open the folder a batch renames files in: its files are named
 // relative to it, so that they are the files of the folder the user chose
 // even when another program moves it, or puts another in its place.
 class RenamingFolder {
@@ -20,8 +20,8 @@ public:
     RenamingFolder(const RenamingFolder &) = delete;
     RenamingFolder &operator=(const RenamingFolder &) = delete;
 
-    // Whether the folder held open is the one at path, however either is
-    // spelled or reached (a link, a bind mount).
+    // Tells whether the folder held open is the one at path, however either
+    // is spelled or reached (a link, a bind mount).
     bool isFolder(const QString &path) const;
 
 private:
@@ -29,8 +29,8 @@ private:
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
                              ReservationWatch *watch);
 
-    // The type of the folder's volume. The mount table is asked the first
-    // time a rename there needs it, once for the batch.
+    // Gives the type of the folder's volume. The mount table is asked the
+    // first time a rename there needs it, once for the batch.
     const QString &volumeType() const;
 
     QString m_path;

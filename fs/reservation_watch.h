@@ -4,9 +4,9 @@
 
 namespace zol::fs {
 
-// Told of the empty file that reserves a new name on a volume without hard
-// links, so that it can be written down: before it is made, and once it is
-// made, before the file is renamed over it. Neither call may throw.
+// A watch is told of the empty file that reserves a new name on a volume
+// without hard links, so that it can be written down: before it is made, and
+// once it is made, before the file is renamed over it. Neither call may throw.
 class ReservationWatch {
 public:
     virtual ~ReservationWatch() = default;

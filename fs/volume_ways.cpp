@@ -14,20 +14,22 @@ namespace zol::fs {
 
 namespace {
 
-// The ways to rename on a volume that does not take the no-replace flag.
+// These are the ways to rename on a volume that does not take the no-replace
+// flag.
 enum class Way {
     HardLink,    // a link proved to be the file, then the old name goes
     Reservation, // the new name created empty, and the file renamed over it
     None,        // none that is sure not to replace a file
 };
 
-// The volumes whose answers the hard-link way cannot go by, by their type in
-// the mount table, as each was measured. Every other volume is judged by
-// what its link() answers.
+// A known volume is one whose answers the hard-link way cannot go by, named
+// by its type in the mount table, as each was measured. Every other volume is
+// judged by what its link() answers.
 struct KnownVolume {
     const char *type;
     Way way;
-    // What its exclusive create answers in a folder with no free entry.
+    // This is what its exclusive create answers in a folder with no free
+    // entry.
     int answerForNoRoom = 0;
 };
 
@@ -36,10 +38,10 @@ constexpr KnownVolume kKnownVolumes[] = {
     // the old name's attributes from before the file last changed.
     {"fuse.sshfs", Way::Reservation},
     {"fuse.mergerfs", Way::Reservation},
-    // No hard links, though link() answers ERANGE and ENOENT.
+    // It has no hard links, though link() answers ERANGE and ENOENT.
     {"fuse.cryfs", Way::Reservation},
     {"fuse.archivemount", Way::Reservation},
-    // EPERM for a full folder, as for a name FAT does not allow.
+    // It answers EPERM for a full folder, as for a name FAT does not allow.
     {"fuse.fusefat", Way::Reservation, EPERM},
     // link() answers EIO. An exclusive create succeeds on a name that another
     // client has just made on the remote, and in the default cache mode a
@@ -66,7 +68,8 @@ Failure noSafeRename(const QString &type)
     return Failure(QStringLiteral("Not renamed: %1 offers no rename that is sure not to replace a file.").arg(volumeNamed(type)));
 }
 
-// The answers of link() that mean the volume has no hard links at all. EPERM
+// Tells whether an answer of link() means that the volume has no hard links
+// at all. EPERM
 // is link(2)'s own ("the filesystem does not support the creation of hard
 // links"; FAT through fusefat and exFAT through exfat-fuse answer it), ENOSYS
 // comes from a FUSE volume that does not implement the call, and EOPNOTSUPP
@@ -76,8 +79,8 @@ bool hasNoHardLinks(int error)
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// The answers of link() about the names and the folder themselves, which
-// mean the same on every volume.
+// Tells whether an answer of link() is about the names and the folder
+// themselves, which means the same on every volume.
 bool isAboutTheNames(int error)
 {
     switch (error) {
@@ -98,15 +101,17 @@ bool isAboutTheNames(int error)
     }
 }
 
-// What two names of one file show alike even where the volume gives each name
-// a number of its own: a hard link changes none of these.
+// Tells whether two entries agree in what two names of one file share even
+// where the volume gives each name a number of its own: a hard link changes
+// none of these.
 bool lookAlike(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_mode == b.st_mode && a.st_uid == b.st_uid && a.st_gid == b.st_gid
         && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The system's text for error, followed by what the rename has left behind.
+// Gives the system's text for error, followed by what the rename has left
+// behind.
 Failure failureLeaving(int error, const QString &whatIsLeft)
 {
     return Failure(Failure::fromErrno(error).text() + QStringLiteral(". ") + whatIsLeft, error);
@@ -117,8 +122,9 @@ Failure bothNamesLeft(int error, const Move &move)
     return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(move.oldPath(), move.newPath()));
 }
 
-// Why link() refused: an answer about the names themselves is the system's,
-// and one that says nothing of hard links is no ground for another way.
+// Says why link() refused: an answer about the names themselves is the
+// system's, and one that says nothing of hard links is no ground for another
+// way.
 Failure linkRefused(int error, const QString &type)
 {
     if (isAboutTheNames(error))
@@ -164,7 +170,8 @@ bool isFolder(const QString &path)
     return bytes && stat(bytes->constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The characters no name on FAT and exFAT may hold.
+// Tells whether the name holds none of the characters that no name on FAT
+// and exFAT may hold.
 bool fatAllowsName(const QString &name)
 {
     return std::none_of(name.begin(), name.end(), [](QChar c) {
@@ -172,8 +179,9 @@ bool fatAllowsName(const QString &name)
     });
 }
 
-// Why the new name could not be created. A volume answers a name it does not
-// allow with EINVAL, or (exFAT through FUSE) as if the folder were missing.
+// Says why the new name could not be created. A volume answers a name it does
+// not allow with EINVAL, or (exFAT through FUSE) as if the folder were
+// missing.
 Failure reservationRefused(int error, const Move &move, const KnownVolume *known)
 {
     const bool noRoomOrName = known && known->answerForNoRoom != 0 && error == known->answerForNoRoom;
@@ -184,7 +192,7 @@ Failure reservationRefused(int error, const Move &move, const KnownVolume *known
     return Failure::fromErrno(error);
 }
 
-// True while the new name is the empty file held open as reserved.
+// Tells whether the new name is still the empty file held open as reserved.
 bool isReservation(const Move &move, int reserved)
 {
     struct stat held {};
@@ -193,12 +201,12 @@ bool isReservation(const Move &move, int reserved)
         && sys::sameEntry(held, named) && S_ISREG(named.st_mode) && named.st_size == 0;
 }
 
-// The way for volumes that take neither the flag nor hard links: creating
-// the new name exclusively claims it at once, and the old name is renamed
-// over that empty file only while it is still the one created. A crash in
-// between leaves just the empty file. The reservation stays open until the
-// rename is done: archivemount empties a file renamed over one closed before.
-// False when the new name is taken.
+// This is the way for volumes that take neither the flag nor hard links:
+// creating the new name exclusively claims it at once, and the old name is
+// renamed over that empty file only while it is still the one created. A
+// crash in between leaves just the empty file. The reservation stays open
+// until the rename is done: archivemount empties a file renamed over one
+// closed before. It returns false when the new name is taken.
 bool renameOverReservation(const Move &move, const KnownVolume *known, ReservationWatch *watch)
 {
     if (watch)
@@ -209,7 +217,7 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
     if (reserved < 0)
         throw reservationRefused(errno, move, known);
     if (!isReservation(move, reserved)) {
-        // Someone else's entry by now, not ours to remove.
+        // The name is someone else's entry by now, and not ours to remove.
         ::close(reserved);
         throw Failure::fromErrno(EEXIST);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The ways to rename on volumes that do not take the kernel's no-replace
-// flag, each chosen by the volume's type in the mount table and by what the
-// volume answers. Used by the rename inside fs/ only.
+// These are the ways to rename on volumes that do not take the kernel's
+// no-replace flag; each is chosen by the volume's type in the mount table and
+// by what the volume answers. Only the rename inside fs/ uses them.
 #include "fs/reservation_watch.h"
 
 #include <QString>
@@ -12,8 +12,8 @@
 
 namespace zol::fs {
 
-// One rename in a folder held open. The system is given the bare names
-// relative to the folder's descriptor, so the file stays in that folder
+// Describes one rename in a folder held open. The system is given the bare
+// names relative to the folder's descriptor, so the file stays in that folder
 // whatever its path has become; the messages spell the full paths.
 struct Move {
     int dirFd;
@@ -33,11 +33,11 @@ struct Move {
     }
 };
 
-// The ways for volumes (FUSE ones) that do not take the no-replace flag,
+// Renames on a volume (a FUSE one) that does not take the no-replace flag,
 // of type as the mount table names it: which way never replaces an entry
 // there follows from what the volume is. link() and rename() act on a
-// symbolic link itself. False, with nothing changed, when the new name is
-// taken.
+// symbolic link itself. It returns false, with nothing changed, when the new
+// name is taken.
 bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *watch);
 
 } // namespace zol::fs

@@ -23,8 +23,8 @@
 namespace zol::fs {
 namespace {
 
-// The key of the plain sort: every character folded on its own, an escaped
-// byte (a lone surrogate) kept as it is.
+// Gives the key of the plain sort: every character is folded on its own, and
+// an escaped byte (a lone surrogate) is kept as it is.
 std::u16string plainFold(const QString &name)
 {
     std::u16string folded;
@@ -67,7 +67,8 @@ std::vector<QByteArray> plainlySorted(std::vector<QByteArray> names)
     return names;
 }
 
-// The spellings of one letter that fold alike; most have one.
+// A fold class holds the spellings of one letter that fold alike; most have
+// one.
 using FoldClass = std::vector<QByteArray>;
 
 const std::vector<FoldClass> kBeyondAscii = {
@@ -91,8 +92,8 @@ const std::vector<FoldClass> kBeyondAscii = {
     {"\x80"}, {"\xfe"}, {"\xff"}, {"\xc3"}, {"\xe2\x84"}, {"\xed\xa0\x80"},
 };
 
-// Stems longer than the eight units the sort packs into a number, in
-// letters whose case each name spells anew.
+// The stems are longer than the eight units the sort packs into a number, and
+// each name spells the case of their letters anew.
 const char *const kStems[] = {"photo 2023-07-", "img_000", "abcdefgh", "abcdefg", "Report (final) "};
 
 FoldClass asciiClass(char ch)
@@ -109,8 +110,8 @@ public:
     {
     }
 
-    // A name's letters: often a long stem, sometimes one letter alone,
-    // sometimes nearly as long as a name may be.
+    // Draws a name's letters: often a long stem, sometimes one letter alone,
+    // and sometimes nearly as many as a name may hold.
     std::vector<FoldClass> shape()
     {
         std::vector<FoldClass> letters;
@@ -146,7 +147,7 @@ private:
     std::mt19937 m_random;
 };
 
-// A few thousand names a folder can hold, each spelled once or twice in
+// Makes a few thousand names a folder can hold, each spelled once or twice in
 // letters that fold alike.
 std::vector<QByteArray> generatedNames()
 {
@@ -166,7 +167,8 @@ std::vector<QByteArray> generatedNames()
     return shuffled;
 }
 
-// Where the order got first parts from the plain sort's, with the names there.
+// Tells where the order got first parts from the plain sort's, with the names
+// there.
 testing::AssertionResult samePlainOrder(const std::vector<QByteArray> &got, const std::vector<QByteArray> &names)
 {
     const std::vector<QByteArray> expected = plainlySorted(names);
