@@ -17,7 +17,8 @@
 //                              the peak resident memory in KiB
 
 #include "bench/floors.h"
-#include "fs/folder.h"
+#include "fs/folder_listing.h"
+#include "fs/volumes.h"
 #include "platform/qt_host.h"
 #include "rename/batch_engine.h"
 #include "rename/naming.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/display_delay.h"
-#include "fs/folder.h"
+#include "fs/folder_listing.h"
 
 #include <QAbstractListModel>
 #include <QListView>

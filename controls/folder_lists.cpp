@@ -2,7 +2,6 @@
 
 #include "controls/accessible_list.h"
 #include "controls/file_list.h"
-#include "fs/folder.h"
 #include "fs/volumes.h"
 #include "names/names.h"
 

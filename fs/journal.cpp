@@ -1,7 +1,6 @@
 #include "fs/journal.h"
 
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/places.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"

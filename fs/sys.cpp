@@ -1,12 +1,10 @@
 #include "fs/sys.h"
 
-#include "fs/fs.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
 #include <cerrno>
-
-#include <fcntl.h>
+#include <cstring>
 
 namespace zol::fs::sys {
 
@@ -56,6 +54,22 @@ bool isHiddenName(const char *name)
     return name[0] == '.';
 }
 
+bool isAsciiName(const char *bytes, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QString nameOf(const char *bytes, qsizetype length)
+{
+    if (isAsciiName(bytes, length))
+        return QString::fromLatin1(bytes, length);
+    return decodeName(QByteArray::fromRawData(bytes, length));
+}
+
 EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
 {
     // The folder's own record is enough for anything but a link (or a volume
@@ -72,6 +86,25 @@ EntryKind kindOf(int dirFd, const char *name, unsigned char type, bool needMode)
 bool isCountedFile(const char *name, EntryKind kind)
 {
     return !isHiddenName(name) && !kind.isFolder() && !kind.isSystem();
+}
+
+bool isCountedAt(int dirFd, const char *name)
+{
+    struct stat st {};
+    if (fstatat(dirFd, name, &st, 0) != 0) {
+        // Missing names and folders are free; a dangling or looping link is
+        // no counted file either (a rename onto it is refused all the same).
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            return false;
+        throw Failure::fromErrno(errno);
+    }
+    const char *slash = std::strrchr(name, '/');
+    return isCountedFile(slash ? slash + 1 : name, {true, st.st_mode});
+}
+
+bool sameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace zol::fs::sys

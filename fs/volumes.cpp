@@ -1,14 +1,17 @@
 #include "fs/volumes.h"
 
-#include "fs/fs.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
 
 #include <QFile>
 #include <QSet>
 
+#include <climits>
+#include <optional>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace zol::fs {
 
@@ -91,6 +94,13 @@ QString volumeType(const QString &folder, const QString &mountInfo)
             return QString::fromUtf8(fields[separator + 1]);
     }
     return {};
+}
+
+qint64 longestName(const QString &folder)
+{
+    const std::optional<QByteArray> path = sys::trySystemPath(folder);
+    const long longest = path ? pathconf(path->constData(), _PC_NAME_MAX) : -1;
+    return longest > 0 ? longest : NAME_MAX;
 }
 
 } // namespace zol::fs

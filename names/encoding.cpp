@@ -147,25 +147,39 @@ QString lowerAscii(const QString &name)
     return lowered;
 }
 
+// Converts each run of whole characters on its own and keeps every lone
+// surrogate as it is: Qt turns each one into U+FFFD once anything before it
+// in the text changes case.
+template<typename Convert>
+QString convertedAroundEscapes(const QString &name, Convert convert)
+{
+    // Most names hold no escaped byte, and are converted whole.
+    if (nextLoneSurrogate(name, 0) == name.size())
+        return convert(name);
+    QString converted;
+    converted.reserve(name.size());
+    for (qsizetype start = 0;;) {
+        const qsizetype lone = nextLoneSurrogate(name, start);
+        converted += convert(QStringView(name).mid(start, lone - start).toString());
+        if (lone == name.size())
+            return converted;
+        converted += name[lone];
+        start = lone + 1;
+    }
+}
+
 } // namespace
 
 QString lowerName(const QString &name)
 {
     if (isAscii(name))
         return lowerAscii(name);
-    // Most other names hold no escaped byte, and are lowered whole.
-    if (nextLoneSurrogate(name, 0) == name.size())
-        return name.toLower();
-    QString lowered;
-    lowered.reserve(name.size());
-    for (qsizetype start = 0;;) {
-        const qsizetype lone = nextLoneSurrogate(name, start);
-        lowered += QStringView(name).mid(start, lone - start).toString().toLower();
-        if (lone == name.size())
-            return lowered;
-        lowered += name[lone];
-        start = lone + 1;
-    }
+    return convertedAroundEscapes(name, [](const QString &run) { return run.toLower(); });
+}
+
+QString foldedName(const QString &name)
+{
+    return convertedAroundEscapes(name, [](const QString &run) { return run.toCaseFolded(); });
 }
 
 namespace {

@@ -16,6 +16,10 @@ QByteArray encodePath(const QString &path);
 // QString::toLower() turns every lone surrogate into U+FFFD once anything in
 // the text changes case, which would write a mangled name.
 QString lowerName(const QString &name);
+// Case-folds the name and keeps its escaped bytes as they are: toCaseFolded()
+// mangles them the same way, which would put a name in the lists' order as
+// if it held U+FFFD rather than its bytes.
+QString foldedName(const QString &name);
 
 // The name as a shell would have it typed, for messages on a terminal: as it
 // stands when it holds only characters no shell treats specially, else in

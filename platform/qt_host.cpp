@@ -1,6 +1,6 @@
 #include "platform/qt_host.h"
 
-#include "fs/folder.h"
+#include "fs/places.h"
 #include "platform/held_keys.h"
 
 #include <QApplication>

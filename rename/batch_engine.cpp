@@ -1,5 +1,6 @@
 #include "rename/batch_engine.h"
 
+#include "fs/existence_probe.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"

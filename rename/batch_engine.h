@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/name_list.h"
+#include "fs/renaming_folder.h"
 #include "rename/journal_session.h"
 
 #include <QString>

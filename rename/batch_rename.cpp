@@ -1,7 +1,7 @@
 #include "rename/batch_rename.h"
 
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/places.h"
+#include "fs/volumes.h"
 #include "names/bare_name.h"
 #include "names/encoding.h"
 #include "names/failure.h"

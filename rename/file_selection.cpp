@@ -1,6 +1,7 @@
 #include "rename/file_selection.h"
 
-#include "fs/fs.h"
+#include "fs/delete_entry.h"
+#include "fs/file_start.h"
 #include "names/names.h"
 
 namespace zol {

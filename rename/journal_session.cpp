@@ -1,5 +1,6 @@
 #include "rename/journal_session.h"
 
+#include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "fs/fs.h"
 #include "fs/journal.h"
+#include "fs/renaming_folder.h"
+#include "fs/reservation_watch.h"
 
 #include <optional>
 

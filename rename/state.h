@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
-#include "fs/fs.h"
+#include "fs/renaming_folder.h"
 
 #include <QString>
 

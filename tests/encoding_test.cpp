@@ -79,24 +79,28 @@ struct LowerCase {
     const char *name;
     QByteArray bytes;
     QByteArray lowered;
+    QByteArray folded;
 };
 
 class LoweredNames : public testing::TestWithParam<LowerCase> {};
 
-TEST_P(LoweredNames, LowerTheLettersAndKeepEveryEscapedByte)
+TEST_P(LoweredNames, LowerAndFoldTheLettersAndKeepEveryEscapedByte)
 {
     const LowerCase c = GetParam();
     EXPECT_EQ(encodePath(lowerName(decodeName(c.bytes))), c.lowered);
+    EXPECT_EQ(encodePath(foldedName(decodeName(c.bytes))), c.folded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LoweredNames, testing::Values(
-    LowerCase{"Ascii", "IMG_01.JPG", "img_01.jpg"},
-    LowerCase{"AsciiLowerAlready", "img_01.jpg", "img_01.jpg"},
-    LowerCase{"AsciiAroundTheLetters", "@AZ[`az{\x7f", "@az[`az{\x7f"},
-    LowerCase{"Utf8", "\xc3\x84RGER.Txt", "\xc3\xa4rger.txt"},
-    LowerCase{"EscapedBytesAmongLetters", "CAF\xc9.TXT", "caf\xc9.txt"},
-    LowerCase{"OnlyEscapedBytes", "\xff\xfe", "\xff\xfe"},
-    LowerCase{"EscapeAfterAPair", "\xf0\x9f\x98\x80\xff" "A", "\xf0\x9f\x98\x80\xff" "a"}),
+    LowerCase{"Ascii", "IMG_01.JPG", "img_01.jpg", "img_01.jpg"},
+    LowerCase{"AsciiLowerAlready", "img_01.jpg", "img_01.jpg", "img_01.jpg"},
+    LowerCase{"AsciiAroundTheLetters", "@AZ[`az{\x7f", "@az[`az{\x7f", "@az[`az{\x7f"},
+    LowerCase{"Utf8", "\xc3\x84RGER.Txt", "\xc3\xa4rger.txt", "\xc3\xa4rger.txt"},
+    LowerCase{"EscapedBytesAmongLetters", "CAF\xc9.TXT", "caf\xc9.txt", "caf\xc9.txt"},
+    LowerCase{"OnlyEscapedBytes", "\xff\xfe", "\xff\xfe", "\xff\xfe"},
+    LowerCase{"EscapeAfterAPair", "\xf0\x9f\x98\x80\xff" "A", "\xf0\x9f\x98\x80\xff" "a", "\xf0\x9f\x98\x80\xff" "a"},
+    // Final sigma and the Kelvin sign: folding is not lowering.
+    LowerCase{"FoldedRatherThanLowered", "\xcf\x82\xe2\x84\xaa", "\xcf\x82k", "\xcf\x83k"}),
     [](const testing::TestParamInfo<LowerCase> &info) { return std::string(info.param.name); });
 
 struct QuoteCase {

@@ -3,7 +3,7 @@
 // as such a volume does (a seccomp filter returns the volume's error), so the
 // fallbacks and their failures run on any file system, and the folder is then
 // checked from outside.
-#include "fs/fs.h"
+#include "fs/rename_entry.h"
 #include "fs/volumes.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"

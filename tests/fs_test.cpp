@@ -1,5 +1,8 @@
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/delete_entry.h"
+#include "fs/existence_probe.h"
+#include "fs/file_start.h"
+#include "fs/name_list.h"
+#include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/qt_printers.h"
@@ -444,7 +447,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListOrder, testing::Values(
     OrderCase{"CaseIgnoredBeyondAscii", {"\u00e4a", "\u00c4b"}},
     OrderCase{"TiedBeyondAsciiByTheExactName", {"\u00c9", "\u00e9"}},
     // A byte that does not decode sorts by its escape, after every letter.
-    OrderCase{"UndecodableBytesLast", {"z", "\xf0\x9f\x98\x80", "\xff"}}),
+    OrderCase{"UndecodableBytesLast", {"z", "\xf0\x9f\x98\x80", "\xff"}},
+    // Also after a letter whose case folds: the byte, not U+FFFD, is compared.
+    OrderCase{"EscapesKeptWhereCaseFolds", {"A\xfe", "a\xff"}}),
     [](const testing::TestParamInfo<OrderCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the preview's read

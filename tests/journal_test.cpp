@@ -1,5 +1,5 @@
 #include "names/failure.h"
-#include "fs/folder.h"
+#include "fs/folder_listing.h"
 #include "fs/journal.h"
 #include "names/encoding.h"
 #include "tests/support/qt_printers.h"

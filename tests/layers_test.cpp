@@ -52,13 +52,13 @@ TEST_P(LayerRuleTest, FlagsExactlyTheIncludesOfAHigherLayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Includes, LayerRuleTest,
-                         testing::Values(RuleCase{"fs/fs.cpp", "#include \"names/names.h\"\n", false},
-                                         RuleCase{"fs/fs.cpp", "#include \"fs/sys.h\"\n", false},
+                         testing::Values(RuleCase{"fs/rename_entry.cpp", "#include \"names/names.h\"\n", false},
+                                         RuleCase{"fs/rename_entry.cpp", "#include \"fs/sys.h\"\n", false},
                                          RuleCase{"ui/frmzol.cpp", "#include \"controls/form.h\"\n", false},
-                                         RuleCase{"names/names.cpp", "#include \"fs/fs.h\"\n", true},
+                                         RuleCase{"names/names.cpp", "#include \"fs/rename_entry.h\"\n", true},
                                          RuleCase{"controls/form.h", "#include <QLabel>\n#include \"rename/state.h\"\n", true},
                                          RuleCase{"rename/state.h", "  #  include \"ui/frmzol.h\"\n", true},
-                                         RuleCase{"fs/fs.cpp", "#include \"tests/support/raw_files.h\"\n", true},
+                                         RuleCase{"fs/rename_entry.cpp", "#include \"tests/support/raw_files.h\"\n", true},
                                          RuleCase{"ui/frmzol.cpp", "#include \"frmzol_autogen.h\"\n", false},
                                          RuleCase{"platform/host.h", "// #include \"ui/frmzol.h\" elsewhere\n", false}));
 

@@ -1,5 +1,4 @@
 // The drive list's volumes, read from a mount table of the test's own.
-#include "fs/fs.h"
 #include "fs/volumes.h"
 #include "names/encoding.h"
 #include "tests/support/qt_printers.h"

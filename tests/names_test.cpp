@@ -1,6 +1,6 @@
 #include "names/names.h"
 
-#include "fs/fs.h"
+#include "fs/existence_probe.h"
 #include "names/failure.h"
 
 #include <QFile>

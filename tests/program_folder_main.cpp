@@ -1,7 +1,6 @@
 // Prints the folder that holds this program, as fs/ reads it, in the
 // system's bytes: a test copies it into an oddly named folder and runs it.
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/places.h"
 #include "names/encoding.h"
 
 #include <cstdio>

@@ -1,6 +1,5 @@
 // What the program finds out about itself when it starts: the folder that
 // holds it, whatever its bytes, and whether another copy of it runs.
-#include "fs/fs.h"
 #include "platform/qt_host.h"
 #include "tests/support/qt_printers.h"
 

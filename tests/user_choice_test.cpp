@@ -1,7 +1,7 @@
 // Nothing happens to a file the user did not choose: taking the focus, a
 // re-read or a closed message box selects nothing, the name box hands on a
 // name exactly as it stands, and a failure is told once, truly.
-#include "fs/fs.h"
+#include "fs/existence_probe.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"

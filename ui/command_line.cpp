@@ -1,6 +1,6 @@
 #include "ui/command_line.h"
 
-#include "fs/folder.h"
+#include "fs/places.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"

@@ -1,6 +1,5 @@
 #include "ui/frmzol.h"
 
-#include "fs/folder.h"
 #include "names/failure.h"
 #include "names/names.h"
 #include "ui/create_controls.h"

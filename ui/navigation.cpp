@@ -1,6 +1,6 @@
 #include "ui/frmzol.h"
 
-#include "fs/folder.h"
+#include "fs/folder_listing.h"
 #include "names/failure.h"
 #include "names/names.h"
 

@@ -1,8 +1,9 @@
 #include "undo/undo.h"
 
-#include "fs/folder.h"
-#include "fs/fs.h"
+#include "fs/delete_entry.h"
 #include "fs/journal.h"
+#include "fs/places.h"
+#include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"

@@ -75,7 +75,7 @@ void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
 }
 
 // Bytes travel through the program as text and come back unchanged; lower
-// case keeps the bytes that are no UTF-8.
+// case and case folding keep the bytes that are no UTF-8.
 void checkBytes(const QByteArray &bytes)
 {
     const QString name = zol::decodeName(bytes);
@@ -86,6 +86,9 @@ void checkBytes(const QByteArray &bytes)
     FUZZ_CHECK(lowered.count(kReplacement) == name.count(kReplacement));
     FUZZ_CHECK(zol::decodeName(zol::encodePath(lowered)) == lowered);
     FUZZ_CHECK(zol::lowerName(lowered) == lowered);
+    const QString folded = zol::foldedName(name);
+    FUZZ_CHECK(zol::test::decodesCleanly(folded) == zol::test::decodesCleanly(name));
+    FUZZ_CHECK(folded.count(kReplacement) == name.count(kReplacement));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 // program's folder on the volume: no file is ever lost, doubled or replaced,
 // every name comes back, and a volume that ignores letter case is obeyed. A volume the machine cannot mount is skipped
 // with its reason.
-#include "fs/fs.h"
 #include "fs/journal.h"
+#include "fs/rename_entry.h"
 #include "fs/volumes.h"
 #include "names/encoding.h"
 #include "names/failure.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fs/fs.h"
 #include "names/names.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_host.h"

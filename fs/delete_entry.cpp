@@ -1,0 +1,18 @@
+#include "fs/delete_entry.h"
+
+#include "fs/sys.h"
+#include "names/failure.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace zol::fs {
+
+void deleteEntry(const QString &path)
+{
+    if (unlink(sys::systemPath(path).constData()) != 0)
+        throw Failure::fromErrno(errno);
+}
+
+} // namespace zol::fs

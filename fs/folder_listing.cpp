@@ -1,0 +1,148 @@
+#include "fs/folder_listing.h"
+
+#include "fs/sys.h"
+#include "names/failure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+namespace {
+
+constexpr std::size_t kEntriesWorthSharing = 4096;
+
+// Counts the cores this process may run on.
+std::size_t usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return 1;
+    return std::size_t(std::max(1, CPU_COUNT(&cores)));
+}
+
+// Runs work(from, to) over [0, count), in shares on as many threads as the
+// process has cores, all done before it returns. Asking the system about one
+// file at a time is most of the cost of listing a large folder.
+void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::size_t)> &work)
+{
+    const std::size_t threads = count < kEntriesWorthSharing ? 1 : usableCores();
+    const std::size_t share = (count + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    std::size_t from = share;
+    try {
+        for (; from < count; from += share)
+            helpers.emplace_back(work, from, std::min(count, from + share));
+    } catch (const std::system_error &) {
+        // No more threads to be had: the caller does the rest itself.
+        work(from, count);
+    }
+    work(0, std::min(count, share));
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+} // namespace
+
+// Entries are asked for this many bytes at a time: a large folder is read in
+// a few calls rather than in thousands.
+constexpr std::size_t kEntriesBuffer = 256 * 1024;
+
+// The folder is opened as opendir opens one.
+struct FolderEntries::OpenFolder {
+    explicit OpenFolder(const QString &folder)
+        : fd(open(sys::systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd < 0)
+            throw Failure::fromErrno(errno);
+    }
+    ~OpenFolder() { ::close(fd); }
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    int fd;
+};
+
+FolderEntries::FolderEntries(const QString &folder)
+    : m_folder(folder)
+    , m_open(std::make_unique<OpenFolder>(folder))
+{
+    std::vector<char> buffer(kEntriesBuffer);
+    for (;;) {
+        const ssize_t got = getdents64(m_open->fd, buffer.data(), buffer.size());
+        if (got < 0)
+            throw Failure::fromErrno(errno);
+        if (got == 0)
+            return;
+        for (ssize_t at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += entry->d_reclen;
+            if (sys::isDotEntry(entry->d_name))
+                continue;
+            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)), quint64(entry->d_ino));
+            m_types.push_back(entry->d_type);
+        }
+    }
+}
+
+FolderEntries::~FolderEntries() = default;
+
+NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
+{
+    NameList names = std::move(entries.m_names);
+    const int dirFd = entries.m_open->fd;
+    std::vector<unsigned char> kept(std::size_t(names.size()));
+    onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const char *name = names.bytesAt(qsizetype(i));
+            if (!shown.hidden && sys::isHiddenName(name))
+                continue;
+            const sys::EntryKind kind = sys::kindOf(dirFd, name, entries.m_types[i], !shown.readOnly);
+            kept[i] = !kind.isFolder() && (shown.system || !kind.isSystem()) && (shown.readOnly || !kind.isReadOnly());
+        }
+    });
+    // What is left of the reading goes before the names are sorted.
+    entries.m_open.reset();
+    entries.m_types = {};
+    names.keepOnly(kept);
+    kept = {};
+    names.sort();
+    return names;
+}
+
+NameList listFiles(const QString &folder, ListedAttributes shown)
+{
+    return listFiles(FolderEntries(folder), shown);
+}
+
+std::vector<QString> listFolders(const FolderEntries &entries)
+{
+    const int dirFd = entries.m_open->fd;
+    std::vector<QString> names;
+    for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
+        const char *name = entries.m_names.bytesAt(i);
+        if (sys::isHiddenName(name))
+            continue;
+        if (sys::kindOf(dirFd, name, entries.m_types[std::size_t(i)], false).isFolder())
+            names.push_back(entries.m_names[i]);
+    }
+    sortNames(names);
+    return names;
+}
+
+std::vector<QString> listFolders(const QString &folder)
+{
+    return listFolders(FolderEntries(folder));
+}
+
+} // namespace zol::fs

@@ -1,0 +1,85 @@
+#include "fs/rename_entry.h"
+
+#include "fs/sys.h"
+#include "fs/volume_ways.h"
+#include "names/bare_name.h"
+#include "names/encoding.h"
+#include "names/failure.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace zol::fs {
+
+namespace {
+
+Failure notAName(const QString &why)
+{
+    return Failure(why, EINVAL);
+}
+
+// Tells whether the bytes are one name in a folder: no "/" that would lead
+// out of it, no NUL that would cut it short into the name of another file,
+// and neither "." nor "..".
+bool isBareName(const char *bytes, qsizetype length)
+{
+    if (std::memchr(bytes, '/', std::size_t(length)) || std::memchr(bytes, '\0', std::size_t(length)))
+        return false;
+    return !(length == 1 && bytes[0] == '.') && !(length == 2 && bytes[0] == '.' && bytes[1] == '.');
+}
+
+// Gives a bare name as the system takes it. An escaped byte is never "/" or
+// a NUL, so the bytes tell what the name would do, and the reason is written
+// only for a name that is refused.
+QByteArray systemName(const QString &name)
+{
+    QByteArray bytes = encodePath(name);
+    if (bytes.isEmpty())
+        throw Failure::fromErrno(ENOENT);
+    if (!isBareName(bytes.constData(), bytes.size()))
+        throw notAName(whyNotAName(name));
+    return bytes;
+}
+
+// Checks the same of a name given as the system spells it, as a listing read
+// it.
+void checkSystemName(const char *name)
+{
+    if (*name == '\0')
+        throw Failure::fromErrno(ENOENT);
+    if (!isBareName(name, qsizetype(std::strlen(name))))
+        throw notAName(whyNotAName(decodeName(QByteArray(name))));
+}
+
+} // namespace
+
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
+{
+    checkSystemName(old);
+    const QByteArray to = systemName(name);
+    if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    const int error = errno;
+    if (error != EEXIST && error != EINVAL)
+        throw Failure::fromErrno(error);
+    if (error == EINVAL
+        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), name},
+                             folder.volumeType(), watch))
+        return true;
+    // The rename was refused because the name is taken. The probe's rule says
+    // whether a file holds it, for which the next numbered name makes room, or
+    // an entry that ends the batch.
+    if (sys::isCountedAt(folder.m_fd, to.constData()))
+        return false;
+    throw Failure::fromErrno(EEXIST);
+}
+
+void renameEntry(const QString &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)
+{
+    const QByteArray old = systemName(oldName);
+    if (!renameIfFree(RenamingFolder(folder), old.constData(), newName, watch))
+        throw Failure::fromErrno(EEXIST);
+}
+
+} // namespace zol::fs

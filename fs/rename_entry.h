@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fs/renaming_folder.h"
+#include "fs/reservation_watch.h"
+
+#include <QString>
+
+namespace zol::fs {
+
+// Renames the entry oldName of folder (ending in "/") to newName without
+// ever replacing an existing entry (also when the target is the same name, a
+// hidden file, a folder or a dangling link), or throws zol::Failure with the
+// system's text. Both are bare names: one with a "/" or a NUL, or "." or
+// "..", is refused with EINVAL and the reason, so a rename never leaves its
+// folder, whoever asks for it. A symbolic link is moved itself, never its
+// target. Where a volume takes neither the no-replace flag nor hard links,
+// the new name is first created empty, so a process killed right then
+// leaves that empty file and every file whole.
+void renameEntry(const QString &folder, const QString &oldName, const QString &newName,
+                 ReservationWatch *watch = nullptr);
+
+// Renames the entry old of folder (its bytes as read) to name as renameEntry
+// does, both names checked as it checks them. The rename's own refusal
+// stands in for the existence probe: the answer is false, with nothing
+// changed, when a counted file holds name (the probe would have found it,
+// letter case as the volume matches it), and a failure, as the rename would
+// give after the probe, when any other entry does.
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
+                  ReservationWatch *watch = nullptr);
+
+} // namespace zol::fs

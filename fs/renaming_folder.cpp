@@ -1,0 +1,43 @@
+#include "fs/renaming_folder.h"
+
+#include "fs/sys.h"
+#include "fs/volumes.h"
+#include "names/failure.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+RenamingFolder::RenamingFolder(const QString &folder)
+    : m_path(folder)
+    , m_fd(open(sys::systemPath(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_fd < 0)
+        throw Failure::fromErrno(errno);
+}
+
+RenamingFolder::~RenamingFolder()
+{
+    ::close(m_fd);
+}
+
+const QString &RenamingFolder::volumeType() const
+{
+    if (!m_volumeType)
+        m_volumeType = fs::volumeType(m_path);
+    return *m_volumeType;
+}
+
+bool RenamingFolder::isFolder(const QString &path) const
+{
+    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    struct stat other {};
+    struct stat held {};
+    return bytes && stat(bytes->constData(), &other) == 0 && fstat(m_fd, &held) == 0 && sys::sameEntry(other, held);
+}
+
+} // namespace zol::fs
