@@ -2,9 +2,10 @@
 // or both. Each case runs Rename in a child process whose system calls answer
 // as such a volume does (a seccomp filter returns the volume's error), so the
 // fallbacks and their failures run on any file system, and the folder is then
-// checked from outside.
+// checked from outside. A case whose text names the volume's type runs in a
+// root of its own, whose mount table lists no volume of the folder's, so that
+// it says the same on every machine.
 #include "fs/fs.h"
-#include "fs/volumes.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
 
@@ -16,6 +17,8 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -71,14 +74,31 @@ bool installFilter(const std::vector<Refusal> &refusals)
 #endif
 }
 
+// Makes root the process's root, as a chroot or a container has it, with the
+// machine's /proc bound in it: the mount table then lists only what lies
+// under root, and not the volume root itself lies on. The mounts are the
+// process's own, in a mount namespace of its own (and, without root, a user
+// namespace).
+bool enterOwnRoot(const QByteArray &root)
+{
+    const int namespaces = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+    const QByteArray proc = root + "/proc";
+    return unshare(namespaces) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && mount("/proc", proc.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0 && chroot(root.constData()) == 0
+        && chdir("/") == 0;
+}
+
 // What Rename did in the child: "renamed", the failure's text, or why the
-// child could not refuse the calls.
+// child could not refuse the calls or enter its own root.
 struct Outcome {
     bool filtered = false;
     QString text;
 };
 
-Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from, const QString &to)
+// Renames from to to in a child that refuses the calls; with ownRoot, in that
+// folder as the child's root (see enterOwnRoot), both paths lying in it.
+Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from, const QString &to,
+                       const QString &ownRoot = {})
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -87,11 +107,13 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &from
     if (child == 0) {
         close(pipeFds[0]);
         QByteArray report;
-        if (!installFilter(refusals)) {
+        if (!ownRoot.isEmpty() && !enterOwnRoot(QFile::encodeName(ownRoot))) {
+            report = "0cannot make a root of its own here: " + QByteArray(std::strerror(errno));
+        } else if (!installFilter(refusals)) {
             report = "0" + QByteArray(std::strerror(errno));
         } else {
             try {
-                renameEntry(from, to);
+                renameEntry(from.mid(ownRoot.size()), to.mid(ownRoot.size()));
                 report = "1renamed";
             } catch (const Failure &failure) {
                 report = "1" + failure.text().toUtf8();
@@ -125,16 +147,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        test::makeFolder(QFile::encodeName(folder()));
+        test::makeFolder(QFile::encodeName(dir.path() + QStringLiteral("/proc")));
         const Outcome trial = renameRefusing({}, path("missing"), path("new"));
         if (!trial.filtered)
             GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
     }
 
-    QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    // The folder Rename works in, inside the test's own, which serves as the
+    // child's root where one is asked for.
+    QString folder() const { return dir.path() + QStringLiteral("/folder"); }
+    QString path(const char *name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
     QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
 
     void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
-    Contents contents() const { return test::rawContents(QFile::encodeName(dir.path())); }
+    Contents contents() const { return test::rawContents(QFile::encodeName(folder())); }
 
     // Renames old.txt to new.txt in a child that refuses the calls.
     QString renameOld(const std::vector<Refusal> &refusals)
@@ -215,11 +242,18 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FallbackVolume, testing::ValuesIn(kVolumes),
 
 // ---- failures on the way: each says what happened, nothing else changes
 
+// Where the child renames: with the machine's mount table, or in a root of
+// its own, whose table does not list the folder's volume, as in a chroot or a
+// container. A text that names the volume's type says "type unknown" there,
+// whatever the machine's volumes.
+enum class Table { Machine, WithoutTheFolder };
+
 struct FailureCase {
     const char *name;
     std::vector<Refusal> refusals;
-    QString text;     // what Rename says; %1 and %2 stand for the old and new paths, %3 for the volume's type
+    QString text; // what Rename says; %1 and %2 stand for the old and new paths
     Contents after;
+    Table table = Table::Machine;
 };
 
 void PrintTo(const FailureCase &c, std::ostream *out)
@@ -232,12 +266,16 @@ class FallbackFailure : public FallbackTest, public testing::WithParamInterface<
 TEST_P(FallbackFailure, SaysWhatHappened)
 {
     const FailureCase &c = GetParam();
+    const QString ownRoot = c.table == Table::WithoutTheFolder ? dir.path() : QString();
+    if (!ownRoot.isEmpty()) {
+        const Outcome trial = renameRefusing({}, path("missing"), path("new"), ownRoot);
+        if (!trial.filtered)
+            GTEST_SKIP() << trial.text.toStdString();
+    }
     writeFile("old.txt", "old bytes");
     QString text = c.text;
-    text.replace(QStringLiteral("%1"), path("old.txt"))
-        .replace(QStringLiteral("%2"), path("new.txt"))
-        .replace(QStringLiteral("%3"), volumeType(dir.path()));
-    EXPECT_EQ(renameOld(c.refusals), text);
+    text.replace(QStringLiteral("%1"), path("old.txt")).replace(QStringLiteral("%2"), path("new.txt"));
+    EXPECT_EQ(renameRefusing(c.refusals, path("old.txt"), path("new.txt"), ownRoot).text, text);
     EXPECT_EQ(contents(), c.after);
 }
 
@@ -251,9 +289,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
     FailureCase{"TooManyLinks", {kNoFlag, {SYS_link, EMLINK}}, systemText(EMLINK), kUnchanged},
     // An answer that says nothing of hard links is no ground for another way.
     FailureCase{"LinkAnswersUnexpectedly", {kNoFlag, {SYS_link, EIO}},
-                QStringLiteral("Not renamed: the volume (%3) answered \"%1\" to a hard link, so no rename on it is sure "
-                               "not to replace a file.").replace(QStringLiteral("%1"), systemText(EIO)),
-                kUnchanged},
+                QStringLiteral("Not renamed: the volume (type unknown) answered \"") + systemText(EIO)
+                    + QStringLiteral("\" to a hard link, so no rename on it is sure not to replace a file."),
+                kUnchanged, Table::WithoutTheFolder},
     // The link is made but cannot be checked: it stays, and the text says so.
     FailureCase{"CheckImpossible", {kNoFlag, kNoLstat}, systemText(EACCES) + kBothNames, kBoth},
     // Neither the old name nor the new link can be removed.
