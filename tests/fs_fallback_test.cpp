@@ -6,19 +6,20 @@
 // root of its own, whose mount table lists no volume of the folder's, so that
 // it says the same on every machine.
 #include "fs/fs.h"
+#include "fs/volumes.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
 
 #include <QTemporaryDir>
 
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sched.h>
-#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -74,18 +75,12 @@ bool installFilter(const std::vector<Refusal> &refusals)
 #endif
 }
 
-// Makes root the process's root, as a chroot or a container has it, with the
-// machine's /proc bound in it: the mount table then lists only what lies
-// under root, and not the volume root itself lies on. The mounts are the
-// process's own, in a mount namespace of its own (and, without root, a user
-// namespace).
+// Makes root the process's root, as a chroot or a container has it: the
+// system's files, the mount table among them, are then those the test laid
+// in root. Without root, the process takes a user namespace of its own first.
 bool enterOwnRoot(const QByteArray &root)
 {
-    const int namespaces = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-    const QByteArray proc = root + "/proc";
-    return unshare(namespaces) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-        && mount("/proc", proc.constData(), nullptr, MS_BIND | MS_REC, nullptr) == 0 && chroot(root.constData()) == 0
-        && chdir("/") == 0;
+    return (geteuid() == 0 || unshare(CLONE_NEWUSER) == 0) && chroot(root.constData()) == 0 && chdir("/") == 0;
 }
 
 // What Rename did in the child: "renamed", the failure's text, or why the
@@ -147,8 +142,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // The cases expect the ways of a local volume; the mount table gives
+        // a FUSE volume ways of its own.
+        const QString type = volumeType(dir.path());
+        if (type.startsWith(QStringLiteral("fuse.")))
+            GTEST_SKIP() << "the temporary folder lies on " << type.toStdString()
+                         << ": run them with TMPDIR on a local volume";
         test::makeFolder(QFile::encodeName(folder()));
-        test::makeFolder(QFile::encodeName(dir.path() + QStringLiteral("/proc")));
         const Outcome trial = renameRefusing({}, path("missing"), path("new"));
         if (!trial.filtered)
             GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
@@ -157,6 +157,17 @@ protected:
     // The folder Rename works in, inside the test's own, which serves as the
     // child's root where one is asked for.
     QString folder() const { return dir.path() + QStringLiteral("/folder"); }
+
+    // The test's folder as a root whose mount table lists a volume, but not
+    // the folder's, as a chroot's or a container's lists only the mounts
+    // under it.
+    QString rootWithoutTheFolder()
+    {
+        const QByteArray tables = QFile::encodeName(dir.path() + QStringLiteral("/proc/self"));
+        std::filesystem::create_directories(tables.constData());
+        test::writeRaw(tables + "/mountinfo", "21 1 0:999999 / /proc rw - proc proc rw\n");
+        return dir.path();
+    }
     QString path(const char *name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
     QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
 
@@ -266,7 +277,7 @@ class FallbackFailure : public FallbackTest, public testing::WithParamInterface<
 TEST_P(FallbackFailure, SaysWhatHappened)
 {
     const FailureCase &c = GetParam();
-    const QString ownRoot = c.table == Table::WithoutTheFolder ? dir.path() : QString();
+    const QString ownRoot = c.table == Table::WithoutTheFolder ? rootWithoutTheFolder() : QString();
     if (!ownRoot.isEmpty()) {
         const Outcome trial = renameRefusing({}, path("missing"), path("new"), ownRoot);
         if (!trial.filtered)
