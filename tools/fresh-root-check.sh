@@ -18,9 +18,9 @@
 # unpacks the bare root afresh. The logs of the last run stay in the cache's logs/.
 # The root itself (bound on itself, so that it is a mount as on a machine), /proc, /sys,
 # /dev (bound, so /dev/fuse and the loop devices are there), /dev/pts, /dev/shm and /run
-# are mounted in a mount namespace of the check's own, so the machine
-# never sees them, and unmounted on every exit; the processes started in the root live in
-# a PID namespace of their own and end with it.
+# are mounted in a mount namespace of the check's own, which the machine never sees, and
+# unmounted on every exit; the processes started in the root live in a PID namespace of
+# their own and end with it.
 set -euo pipefail
 
 readonly suite=bookworm
@@ -43,8 +43,8 @@ fail() {
 }
 # The end of a log, for a failure's reason.
 show_log() {
-  say "the last lines of $1:" >&2
-  tail -n "${2:-60}" "$1" | sed 's/^/  /' >&2
+  say "the last lines of ${1##*/}:" >&2
+  tail -n "${2:-40}" "$1" | cut -c1-300 | sed 's/^/  /' >&2
 }
 
 # Removes a folder this check made, never anything mounted inside it: the mounts are
@@ -134,7 +134,9 @@ inside() {
   in_root bash -c 'cd /root/zol && make test' </dev/null >"$logs/make-test.log" 2>&1 || code=$?
   say "make test took $((SECONDS - start)) s"
   if ((code != 0)); then
-    show_log "$logs/make-test.log" 120
+    say "what failed in make-test.log:" >&2
+    grep -E 'FAIL|^\[  FAILED  \]|Error' "$logs/make-test.log" | cut -c1-300 | sed 's/^/  /' >&2 || true
+    show_log "$logs/make-test.log" 15
     fail "make test failed in the fresh root (status $code)"
   fi
   grep -E '^[0-9]+% tests passed|^[[:space:]]*[0-9]+ - .*\(Skipped\)' "$logs/make-test.log" |
@@ -201,7 +203,7 @@ eval "$(apt-config shell http_proxy Acquire::http::Proxy)"
 wget -q -T 30 -t 2 -O /dev/null "$mirror/dists/$suite/Release" || skip "the mirror $mirror cannot be reached from here"
 
 cache=${ZOL_FRESH_ROOT_CACHE:-/var/cache/zol-fresh-root}
-mkdir -p "$cache/logs"
+mkdir -p "$cache"
 # What a run that was killed left behind.
 while read -r left; do
   remove_tree "$left" || true
@@ -218,8 +220,8 @@ if [[ -z $(find "$tarball" -mtime -"$cache_days" 2>/dev/null) ]]; then
   start=$SECONDS
   bare=$(mktemp -d "$cache/bare.XXXXXX")
   debootstrap --variant=minbase --arch="$arch" --include="$base_packages" "$suite" "$bare" "$mirror" \
-    >"$cache/logs/debootstrap.log" 2>&1 || {
-    show_log "$cache/logs/debootstrap.log"
+    >"$cache/debootstrap.log" 2>&1 || {
+    show_log "$cache/debootstrap.log"
     remove_tree "$bare"
     fail "debootstrap failed"
   }
@@ -239,9 +241,16 @@ head=$(git -C "$checkout" rev-parse --short HEAD)
 say "checking HEAD $head in a fresh root"
 
 work=$(mktemp -d "$cache/run.XXXXXX")
-trap 'remove_tree "$work"' EXIT
 root=$work/root
-mkdir "$root"
+logs=$work/logs
+mkdir "$root" "$logs"
+# The logs of the last run are kept, the root never.
+finish() {
+  rm -rf "$cache/logs"
+  mv "$logs" "$cache/logs" || true
+  remove_tree "$work"
+}
+trap finish EXIT
 start=$SECONDS
 tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -xpf "$tarball"
 # The machine's network set-up and mirror, as a fresh install gets them; a link the root
@@ -258,6 +267,6 @@ say "the root took $((SECONDS - start)) s to unpack"
 
 code=0
 unshare --mount --pid --fork --kill-child --propagation private \
-  bash "$self" --inside "$root" "$cache/logs" || code=$?
+  bash "$self" --inside "$root" "$logs" || code=$?
 ((code == 0)) || fail "the check in the fresh root failed (status $code; logs in $cache/logs)"
 say "passed: make run and make test in a fresh $suite root, in $SECONDS s in all"
