@@ -157,6 +157,11 @@ protected:
     // The folder Rename works in, inside the test's own, which serves as the
     // child's root where one is asked for.
     QString folder() const { return dir.path() + QStringLiteral("/folder"); }
+    QString path(const char *name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
+    QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
+
+    void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
+    Contents contents() const { return test::rawContents(QFile::encodeName(folder())); }
 
     // The test's folder as a root whose mount table lists a volume, but not
     // the folder's, as a chroot's or a container's lists only the mounts
@@ -168,11 +173,6 @@ protected:
         test::writeRaw(tables + "/mountinfo", "21 1 0:999999 / /proc rw - proc proc rw\n");
         return dir.path();
     }
-    QString path(const char *name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
-    QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
-
-    void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
-    Contents contents() const { return test::rawContents(QFile::encodeName(folder())); }
 
     // Renames old.txt to new.txt in a child that refuses the calls.
     QString renameOld(const std::vector<Refusal> &refusals)
