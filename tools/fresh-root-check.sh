@@ -196,10 +196,10 @@ apt_suites() {
 sources=$(apt_suites | sed 's|/* | |')
 mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$sources")
 [[ -n $mirror ]] || skip "this machine's apt takes $suite from no mirror (/etc/apt/sources.list*)"
-# A proxy of apt's is one for debootstrap and the root's apt too.
-http_proxy=
-eval "$(apt-config shell http_proxy Acquire::http::Proxy)"
-[[ -z $http_proxy ]] || export http_proxy
+# The proxy that apt uses, or else the environment's, serves debootstrap and the root's apt.
+proxy=${http_proxy:-}
+eval "$(apt-config shell proxy Acquire::http::Proxy)"
+[[ -z $proxy ]] || export http_proxy=$proxy
 wget -q -T 30 -t 2 -O /dev/null "$mirror/dists/$suite/Release" || skip "the mirror $mirror cannot be reached from here"
 
 cache=${ZOL_FRESH_ROOT_CACHE:-/var/cache/zol-fresh-root}
@@ -261,7 +261,7 @@ rm -f "$root/etc/resolv.conf" "$root/etc/apt/sources.list"
   echo "deb $mirror $suite main"
   awk -v suite="$suite" '$2 == suite "-updates" || $2 == suite "-security" { print "deb " $1 " " $2 " main" }' <<<"$sources"
 } >"$root/etc/apt/sources.list"
-[[ -z $http_proxy ]] || echo "Acquire::http::Proxy \"$http_proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
+[[ -z $proxy ]] || echo "Acquire::http::Proxy \"$proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
 git -C "$checkout" bundle create -q "$root/root/zol.bundle" HEAD
 say "the root took $((SECONDS - start)) s to unpack"
 
