@@ -9,6 +9,6 @@ int main(int argc, char *argv[])
     // and in a console.
     if (const std::optional<int> status = zol::runJournalCommand(argc, argv))
         return *status;
-    QApplication app(argc, argv);
-    return zol::runProgram(app, zol::programArguments(argc, argv));
+    const std::unique_ptr<QApplication> app = zol::startProgram(argc, argv);
+    return zol::runProgram(*app, zol::programArguments(argc, argv));
 }

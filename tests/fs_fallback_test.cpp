@@ -2,8 +2,11 @@
 // or both. Each case runs Rename in a child process whose system calls answer
 // as such a volume does (a seccomp filter returns the volume's error), so the
 // fallbacks and their failures run on any file system, and the folder is then
-// checked from outside.
+// checked from outside. A case whose text names the volume's type runs in a
+// root of its own, whose mount table lists no volume of the folder's, so that
+// it says the same on every machine.
 #include "fs/rename_entry.h"
+#include "fs/renaming_folder.h"
 #include "fs/volumes.h"
 #include "names/failure.h"
 #include "tests/support/raw_files.h"
@@ -11,11 +14,13 @@
 #include <QTemporaryDir>
 
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -71,16 +76,26 @@ bool installFilter(const std::vector<Refusal> &refusals)
 #endif
 }
 
+// Makes root the process's root, as a chroot or a container has it: the
+// system's files, the mount table among them, are then those the test laid
+// in root. Without root, the process takes a user namespace of its own first.
+bool enterOwnRoot(const QByteArray &root)
+{
+    return (geteuid() == 0 || unshare(CLONE_NEWUSER) == 0) && chroot(root.constData()) == 0 && chdir("/") == 0;
+}
+
 // What Rename did in the child: "renamed", the failure's text, or why the
-// child could not refuse the calls.
+// child could not refuse the calls or enter its own root.
 struct Outcome {
     bool filtered = false;
     QString text;
 };
 
-// Renames old to new in folder as a batch does, with the folder opened
-// before the calls are refused.
-Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &folder, const char *old, const char *to)
+// Renames old to to in folder as a batch does, in a child that refuses the
+// calls once the folder is open; with ownRoot, in that folder as the child's
+// root (see enterOwnRoot), the folder lying in it.
+Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &folder, const char *old, const char *to,
+                       const QString &ownRoot = {})
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -89,13 +104,17 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &fold
     if (child == 0) {
         close(pipeFds[0]);
         QByteArray report;
-        const RenamingFolder renaming(folder);
-        if (!installFilter(refusals)) {
-            report = "0" + QByteArray(std::strerror(errno));
+        if (!ownRoot.isEmpty() && !enterOwnRoot(QFile::encodeName(ownRoot))) {
+            report = "0cannot make a root of its own here: " + QByteArray(std::strerror(errno));
         } else {
             try {
-                report = renameIfFree(renaming, old, QString::fromUtf8(to)) ? "1renamed"
-                                                                            : "1" + QByteArray(std::strerror(EEXIST));
+                const RenamingFolder renaming(folder.mid(ownRoot.size()) + QLatin1Char('/'));
+                if (!installFilter(refusals))
+                    report = "0" + QByteArray(std::strerror(errno));
+                else if (renameIfFree(renaming, old, QString::fromUtf8(to)))
+                    report = "1renamed";
+                else
+                    report = "1" + QByteArray(std::strerror(EEXIST));
             } catch (const Failure &failure) {
                 report = "1" + failure.text().toUtf8();
             }
@@ -128,17 +147,37 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // The cases expect the ways of a local volume; the mount table gives
+        // a FUSE volume ways of its own.
+        const QString type = volumeType(dir.path());
+        if (type.startsWith(QStringLiteral("fuse.")))
+            GTEST_SKIP() << "the temporary folder lies on " << type.toStdString()
+                         << ": run them with TMPDIR on a local volume";
+        test::makeFolder(QFile::encodeName(folder()));
         const Outcome trial = renameRefusing({}, folder(), "missing", "new");
         if (!trial.filtered)
             GTEST_SKIP() << "cannot refuse system calls here: " << trial.text.toStdString();
     }
 
-    QString folder() const { return dir.path() + QLatin1Char('/'); }
-    QString path(const char *name) const { return folder() + QLatin1String(name); }
+    // The folder Rename works in, inside the test's own, which serves as the
+    // child's root where one is asked for.
+    QString folder() const { return dir.path() + QStringLiteral("/folder"); }
+    QString path(const char *name) const { return folder() + QLatin1Char('/') + QLatin1String(name); }
     QByteArray raw(const char *name) const { return QFile::encodeName(path(name)); }
 
     void writeFile(const char *name, const QByteArray &content) { test::writeRaw(raw(name), content); }
-    Contents contents() const { return test::rawContents(QFile::encodeName(dir.path())); }
+    Contents contents() const { return test::rawContents(QFile::encodeName(folder())); }
+
+    // The test's folder as a root whose mount table lists a volume, but not
+    // the folder's, as a chroot's or a container's lists only the mounts
+    // under it.
+    QString rootWithoutTheFolder()
+    {
+        const QByteArray tables = QFile::encodeName(dir.path() + QStringLiteral("/proc/self"));
+        std::filesystem::create_directories(tables.constData());
+        test::writeRaw(tables + "/mountinfo", "21 1 0:999999 / /proc rw - proc proc rw\n");
+        return dir.path();
+    }
 
     // Renames old.txt to new.txt in a child that refuses the calls.
     QString renameOld(const std::vector<Refusal> &refusals)
@@ -219,11 +258,18 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FallbackVolume, testing::ValuesIn(kVolumes),
 
 // ---- failures on the way: each says what happened, nothing else changes
 
+// Where the child renames: with the machine's mount table, or in a root of
+// its own, whose table does not list the folder's volume, as in a chroot or a
+// container. A text that names the volume's type says "type unknown" there,
+// whatever the machine's volumes.
+enum class Table { Machine, WithoutTheFolder };
+
 struct FailureCase {
     const char *name;
     std::vector<Refusal> refusals;
-    QString text;     // what Rename says; %1 and %2 stand for the old and new paths, %3 for the volume's type
+    QString text; // what Rename says; %1 and %2 stand for the old and new paths
     Contents after;
+    Table table = Table::Machine;
 };
 
 void PrintTo(const FailureCase &c, std::ostream *out)
@@ -236,12 +282,16 @@ class FallbackFailure : public FallbackTest, public testing::WithParamInterface<
 TEST_P(FallbackFailure, SaysWhatHappened)
 {
     const FailureCase &c = GetParam();
+    const QString ownRoot = c.table == Table::WithoutTheFolder ? rootWithoutTheFolder() : QString();
+    if (!ownRoot.isEmpty()) {
+        const Outcome trial = renameRefusing({}, folder(), "missing", "new", ownRoot);
+        if (!trial.filtered)
+            GTEST_SKIP() << trial.text.toStdString();
+    }
     writeFile("old.txt", "old bytes");
     QString text = c.text;
-    text.replace(QStringLiteral("%1"), path("old.txt"))
-        .replace(QStringLiteral("%2"), path("new.txt"))
-        .replace(QStringLiteral("%3"), volumeType(dir.path()));
-    EXPECT_EQ(renameOld(c.refusals), text);
+    text.replace(QStringLiteral("%1"), path("old.txt")).replace(QStringLiteral("%2"), path("new.txt"));
+    EXPECT_EQ(renameRefusing(c.refusals, folder(), "old.txt", "new.txt", ownRoot).text, text);
     EXPECT_EQ(contents(), c.after);
 }
 
@@ -255,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
     FailureCase{"TooManyLinks", {kNoFlag, {SYS_linkat, EMLINK}}, systemText(EMLINK), kUnchanged},
     // An answer that says nothing of hard links is no ground for another way.
     FailureCase{"LinkAnswersUnexpectedly", {kNoFlag, {SYS_linkat, EIO}},
-                QStringLiteral("Not renamed: the volume (%3) answered \"%1\" to a hard link, so no rename on it is sure "
-                               "not to replace a file.").replace(QStringLiteral("%1"), systemText(EIO)),
-                kUnchanged},
+                QStringLiteral("Not renamed: the volume (type unknown) answered \"") + systemText(EIO)
+                    + QStringLiteral("\" to a hard link, so no rename on it is sure not to replace a file."),
+                kUnchanged, Table::WithoutTheFolder},
     // The link is made but cannot be checked: it stays, and the text says so.
     FailureCase{"CheckImpossible", {kNoFlag, kNoLstat}, systemText(EACCES) + kBothNames, kBoth},
     // Neither the old name nor the new link can be removed.

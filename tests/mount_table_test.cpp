@@ -72,6 +72,13 @@ TEST(MountTable, GivesTheTypeOfTheVolumeThatHoldsAFolder)
     EXPECT_EQ(volumeType(dir.path(), table.fileName()), QStringLiteral("fuse.sshfs"));
     EXPECT_EQ(volumeType(dir.path() + QStringLiteral("/missing"), table.fileName()), QString());
     EXPECT_EQ(volumeType(dir.path(), QStringLiteral("/nonexistent/mountinfo")), QString());
+
+    // A changed root's table lists only the mounts under that root.
+    QFile rootless(dir.path() + QStringLiteral("/mountinfo-of-a-chroot"));
+    ASSERT_TRUE(rootless.open(QIODevice::WriteOnly));
+    rootless.write("21 1 0:999999 / /proc rw - proc proc rw\n");
+    rootless.close();
+    EXPECT_EQ(volumeType(dir.path(), rootless.fileName()), QString());
 }
 
 } // namespace

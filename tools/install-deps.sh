@@ -6,6 +6,7 @@
 #   bash tools/install-deps.sh run       # building and running the program (make run)
 #   bash tools/install-deps.sh test      # and its tests (make test)
 #   bash tools/install-deps.sh clang     # and the sanitizer build and fuzzers (make sanitize, make stress)
+#   bash tools/install-deps.sh fresh-root   # only the fresh Debian root's maker (tools/fresh-root-check.sh)
 #
 # The volumes the tests mount are installed only where the tests can mount
 # them: as root, with /dev/fuse for the FUSE volumes. Elsewhere those tests
@@ -40,10 +41,14 @@ fuse_volume_packages=(
 clang_packages=(
   clang libclang-rt-dev                                     # sanitizer build and fuzzers
 )
+fresh_root_packages=(
+  debootstrap debian-archive-keyring                        # a fresh minimal Debian root, its packages checked
+)
 
 packages=("${run_packages[@]}")
 case $tier in
   run) ;;
+  fresh-root) packages=("${fresh_root_packages[@]}") ;;
   test | clang)
     packages+=("${test_packages[@]}")
     if ((EUID == 0)); then
@@ -53,7 +58,7 @@ case $tier in
     [[ $tier == clang ]] && packages+=("${clang_packages[@]}")
     ;;
   *)
-    echo "usage: install-deps.sh run|test|clang" >&2
+    echo "usage: install-deps.sh run|test|clang|fresh-root" >&2
     exit 2
     ;;
 esac

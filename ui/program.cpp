@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "platform/application_start.h"
 #include "platform/qt_host.h"
 #include "platform/termination.h"
 #include "ui/command_line.h"
@@ -29,11 +30,20 @@ bool hasDisplay()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void showInBox(int argc, char *argv[], const QString &output)
+// Prints the command line's answer on the terminal, and gives its status.
+int answerOnTerminal(const CommandLine &line)
 {
-    QApplication app(argc, argv);
+    std::fputs(line.output.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
+    return *line.exitStatus;
+}
+
+// The summary of an undo, also in a message box for a start from the desktop,
+// which shows no terminal. Without a display the terminal's answer stands.
+void showInBox(int argc, char *argv[], const undo::Answer &answer)
+{
+    const std::unique_ptr<QApplication> app = startApplication(argc, argv, [&] { return answer.exitStatus; });
     nameProgram();
-    QStringList lines = output.trimmed().split(QLatin1Char('\n'));
+    QStringList lines = answer.output.trimmed().split(QLatin1Char('\n'));
     if (lines.size() > kBoxLines) {
         // The first lines and the summary, the last one; the count of the
         // lines between.
@@ -59,10 +69,8 @@ int runProgram(QApplication &app, const QStringList &arguments)
 {
     nameProgram();
     const CommandLine line = parseCommandLine(arguments);
-    if (line.exitStatus) {
-        std::fputs(line.output.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
-        return *line.exitStatus;
-    }
+    if (line.exitStatus)
+        return answerOnTerminal(line);
 
     QtHost host;
     frmZOL window(host);
@@ -75,21 +83,33 @@ int runProgram(QApplication &app, const QStringList &arguments)
 
 std::optional<int> runJournalCommand(int argc, char *argv[])
 {
+    // The version names the program without a window too.
+    nameProgram();
     const CommandLine line = parseCommandLine(programArguments(argc, argv));
     // Where there is a display, Qt first takes the arguments that are its own
     // and the command line is read again; without one, no window can open.
-    if (line.exitStatus && !hasDisplay()) {
-        std::fputs(line.output.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
-        return line.exitStatus;
-    }
+    if (line.exitStatus && !hasDisplay())
+        return answerOnTerminal(line);
     if (line.journal == CommandLine::Journal::None || line.exitStatus)
         return std::nullopt;
     const undo::Answer answer = line.journal == CommandLine::Journal::Undo ? undo::undoLast(line.folder, line.dryRun)
                                                                            : undo::history();
     std::fputs(answer.output.toLocal8Bit().constData(), answer.exitStatus == 2 ? stderr : stdout);
     if (line.journal == CommandLine::Journal::Undo && !hasTerminal() && hasDisplay())
-        showInBox(argc, argv, answer.output);
+        showInBox(argc, argv, answer);
     return answer.exitStatus;
+}
+
+std::unique_ptr<QApplication> startProgram(int &argc, char *argv[])
+{
+    return startApplication(argc, argv, [&] {
+        // A command line that needs no window is answered all the same.
+        const CommandLine line = parseCommandLine(programArguments(argc, argv));
+        if (line.exitStatus)
+            return answerOnTerminal(line);
+        std::fputs(qPrintable(noDisplayMessage() + QLatin1Char('\n')), stderr);
+        return 1;
+    });
 }
 
 } // namespace zol

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QApplication;
@@ -22,5 +23,10 @@ int runProgram(QApplication &app, const QStringList &arguments);
 // message box as well; and, without a display, any command line that needs
 // no window. Gives the exit status, or none for a start of the window.
 std::optional<int> runJournalCommand(int argc, char *argv[]);
+
+// The application for the window. Where no display answers, the process
+// ends here: with one line on stderr that says a desktop session is needed,
+// and status 1; or, for a command line that needs no window, its answer.
+std::unique_ptr<QApplication> startProgram(int &argc, char *argv[]);
 
 } // namespace zol

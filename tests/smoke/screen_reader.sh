@@ -242,8 +242,9 @@ mkdir -m 0700 "$work/runtime"
 mkdir -p "$work/home" "$work/app"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-unset WAYLAND_DISPLAY NO_AT_BRIDGE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS \
+# What Orca and the program say is checked in English, whatever the user's language.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset LANGUAGE WAYLAND_DISPLAY NO_AT_BRIDGE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS \
   QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
 start_x_server 1280x1024 "$start_timeout"
