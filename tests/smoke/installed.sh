@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary folder as a package would (prefix /usr), then
 # checks the installed desktop entry, the file managers' menu entries, AppStream
-# metadata, icons and manual page, and runs the real-window smoke test on the installed
-# program.
+# metadata, icons and manual page, loads the Nautilus extension, and runs the real-window
+# smoke test on the installed program.
 #
 #   installed.sh CMAKE BUILD-DIR
 set -euo pipefail
@@ -18,6 +18,8 @@ build_dir=$2
 for tool in desktop-file-validate appstreamcli gzip; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
 done
+/usr/bin/python3 -c 'import gi; gi.require_version("Nautilus", "4.0")' 2>/dev/null ||
+  fail "Nautilus's Python bindings are missing (bash tools/install-deps.sh installs them)"
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/zol-installed.XXXXXX")
 trap 'rm -rf "$root"' EXIT
@@ -86,5 +88,16 @@ gzip -dc "$man_page" | grep -q '^\.TH ZOL 1' || fail "$man_page is not the zol(1
 gzip -dc "$man_page" | grep -q 'undo' || fail "$man_page does not describe --undo"
 
 echo "installed: ok: desktop entry, file managers' menu entries, metadata, icons and manual page"
+
+# Nautilus's extension, loaded against Nautilus's own bindings; the zol it starts notes
+# its arguments.
+mkdir "$root/bin"
+printf '#!/bin/sh\nprintf "%%s\\0" "$@" >"$ZOL_ARGUMENTS.part" && mv "$ZOL_ARGUMENTS.part" "$ZOL_ARGUMENTS"\n' >"$root/bin/zol"
+chmod +x "$root/bin/zol"
+# No session bus: the launch is announced on none of the user's.
+ZOL_ARGUMENTS=$root/zol-arguments PATH=$root/bin:$PATH XDG_DATA_DIRS=$usr/share:/usr/share HOME=$root \
+  DBUS_SESSION_BUS_ADDRESS=unix:path=$root/no-bus \
+  /usr/bin/python3 "$(dirname "$0")/nautilus_menu.py" "$extension" || fail "Nautilus's menu entry does not work"
+echo "installed: ok: Nautilus's menu entry"
 
 bash "$(dirname "$0")/smoke.sh" "$usr/bin/zol" --expect-icon
