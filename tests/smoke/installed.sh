@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary folder as a package would (prefix /usr), then
 # checks the installed desktop entry, the file managers' menu entries, AppStream
-# metadata, icons and manual page, loads the Nautilus extension, and runs the real-window
-# smoke test on the installed program.
+# metadata, icons and manual page, works the menu entries of PCManFM and Nautilus, and
+# runs the real-window smoke test on the installed program.
 #
 #   installed.sh CMAKE BUILD-DIR
 set -euo pipefail
@@ -100,4 +100,5 @@ ZOL_ARGUMENTS=$root/zol-arguments PATH=$root/bin:$PATH XDG_DATA_DIRS=$usr/share:
   /usr/bin/python3 "$(dirname "$0")/nautilus_menu.py" "$extension" || fail "Nautilus's menu entry does not work"
 echo "installed: ok: Nautilus's menu entry"
 
+bash "$(dirname "$0")/file_manager.sh" "$usr/bin/zol" "$usr/share"
 bash "$(dirname "$0")/smoke.sh" "$usr/bin/zol" --expect-icon
