@@ -26,6 +26,7 @@ test_packages=(
   desktop-file-utils appstream lintian dpkg-dev             # desktop files and the Debian package
   pcmanfm libfm-modules libgail-common libatk-adaptor       # a file manager's folder menu, worked under Xvfb
   gir1.2-nautilus-4.0                                       # Nautilus's extension, loaded against its bindings
+  xdg-utils libglib2.0-bin                                  # the program that opens folders, asked before and after
 )
 image_volume_packages=(
   xfsprogs e2fsprogs                                        # loop-mounted images
