@@ -21,10 +21,13 @@ readonly folder_name=$'it\'s "odd" \\ $HOME \xff'
 say() { echo "file manager: $*"; }
 fail() {
   echo "file manager: FAIL: $*" >&2
-  if [[ -s ${work:-}/pcmanfm.log ]]; then
-    echo "file manager: PCManFM's output:" >&2
-    tail -n 20 "$work/pcmanfm.log" | sed 's/^/  /' >&2
-  fi
+  local log
+  for log in pcmanfm zol; do
+    if [[ -s ${work:-}/$log.log ]]; then
+      echo "file manager: the output of $log:" >&2
+      tail -n 20 "$work/$log.log" | sed 's/^/  /' >&2
+    fi
+  done
   exit 1
 }
 
@@ -117,7 +120,10 @@ export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_D
 export XDG_DATA_DIRS=$data_dir:/usr/local/share:/usr/share
 # PCManFM is a GTK 2 program: its menus reach the accessibility bus through these modules.
 export GTK_MODULES=gail:atk-bridge LANG=C.UTF-8
-unset WAYLAND_DISPLAY NO_AT_BRIDGE AT_SPI_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION
+# ZOL's window on the same X server, whatever platform the test suite runs Qt on.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY NO_AT_BRIDGE AT_SPI_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION \
+  QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 
 # The zol that the action starts: it notes its arguments as they came, and its process,
 # then becomes the program under test.
