@@ -125,7 +125,7 @@ lists=$(grep -ls 'inode/directory' /etc/xdg/*mimeapps.list /usr/local/share/appl
 [[ -z $lists ]] || fail "a list of defaults sets the folder opener here ($(tr '\n' ' ' <<<"$lists")), so a change would not show"
 opener_before=$(folder_opener)
 grep -q '^xdg-mime: .*\.desktop$' <<<"$opener_before" ||
-  fail "no file manager opens folders here, so a change would not show (bash tools/install-deps.sh installs PCManFM): $opener_before"
+  fail "no file manager opens folders here, so a change would not show (bash tools/install-deps.sh installs PCManFM and Thunar): $opener_before"
 
 cleanup() {
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zol >/dev/null 2>&1 || true
@@ -162,6 +162,6 @@ for menu in "${menus[@]}"; do
   [[ -f $menu ]] || fail "the installed package has no $menu"
 done
 bash "$(dirname "$0")/../tests/smoke/file_manager.sh" /usr/bin/zol /usr/share ||
-  fail "PCManFM's folder menu does not open the installed ZOL"
-say "ok: the menu entries are installed, and PCManFM's opens ZOL on a folder"
+  fail "PCManFM's or Thunar's folder menu does not open the installed ZOL"
+say "ok: the menu entries are installed, and PCManFM's and Thunar's open ZOL on a folder"
 say "passed"

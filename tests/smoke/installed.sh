@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary folder as a package would (prefix /usr), then
 # checks the installed desktop entry, the file managers' menu entries, AppStream
-# metadata, icons and manual page, works the menu entries of PCManFM and Nautilus, and
-# runs the real-window smoke test on the installed program.
+# metadata, icons and manual page, works the menu entries of PCManFM, Thunar and
+# Nautilus, and runs the real-window smoke test on the installed program.
 #
 #   installed.sh CMAKE BUILD-DIR
 set -euo pipefail
