@@ -32,6 +32,13 @@ New names are in lower case, and a name that is already taken gets a numbered
 suffix, so no file is replaced.
 
 It also renames, deletes or previews the selected file. It opens the folder
-that holds the program file when it starts.")
+that holds the program file when it starts.
+
+In a file manager, “Rename Files with ZOL” in a folder's context menu opens
+ZOL on that folder: in Dolphin, Nemo, PCManFM, PCManFM-Qt, Caja (with
+caja-actions), Thunar (under Send To) and Nautilus (with python3-nautilus).
+Installing ZOL leaves the program that opens folders as it was.")
+# The file managers' entries for Caja and Nautilus take effect with these.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "caja-actions, python3-nautilus")
 
 include(CPack)

@@ -25,6 +25,10 @@ test_packages=(
   orca at-spi2-core dbus-daemon python3-pyatspi            # the screen reader test, on buses of its own
   fonts-dejavu-core fonts-noto-core fonts-liberation2       # the faces the captions are checked at
   desktop-file-utils appstream lintian dpkg-dev             # desktop files and the Debian package
+  pcmanfm libfm-modules libgail-common libatk-adaptor       # PCManFM's folder menu, worked under Xvfb
+  thunar                                                    # Thunar's, likewise
+  gir1.2-nautilus-4.0                                       # Nautilus's extension, loaded against its bindings
+  xdg-utils libglib2.0-bin                                  # the program that opens folders, asked before and after
 )
 image_volume_packages=(
   xfsprogs e2fsprogs                                        # loop-mounted images

@@ -291,6 +291,16 @@ held_files() {
   (cd "$work/held" && ls | tr '\n' ' ')
 }
 
+# Waits until the folder holds the files $1: a rename answered in a box is made just
+# after the box has gone, and a busy machine may run this check in between.
+wait_for_held_files() {
+  local expected=$1 what=$2 deadline=$((SECONDS + exit_timeout))
+  until [[ $(held_files) == "$expected" ]]; do
+    ((SECONDS < deadline)) || fail "$what left $(held_files)"
+    sleep 0.1
+  done
+}
+
 # Clicks the window at ($1, $2), in twips of its client area.
 click_at() {
   focus_window "$first_window"
@@ -335,7 +345,7 @@ hold_into_question Return
 [[ $(held_files) == "x00001.txt x00002.txt " ]] || fail "a held Enter renamed before the question was answered: $(held_files)"
 xdotool key Return
 wait_for_box_to_close
-[[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Enter in the name box left $(held_files)"
+wait_for_held_files "renamed.txt x00002.txt " "a held Enter in the name box"
 say "ok: Enter held in the name box renames after a fresh Enter answers"
 
 # Delete's access key, held: the question waits for a fresh answer, here Escape.
