@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -109,16 +110,22 @@ struct JournalEntry {
     std::vector<RenameRecord> renames;
     std::optional<Ending> ending;
     bool beingWritten = false; // a running program holds it
+    // Why the entry cannot be read, or empty when it was. One that cannot be
+    // read holds nothing else but its id.
+    QString unreadable;
 };
 
 // The journal's folder: $XDG_STATE_HOME/zol/, by default ~/.local/state/zol/.
 // Throws zol::Failure when there is no home folder to keep it in.
 QString journalFolder();
 
+class JournalFolder;
+
 // Writes one entry. Nothing reaches the file before the first record; each
 // record is in the kernel when its call returns, so the entry tells the truth
 // whenever the process is killed. Every call throws zol::Failure when the
-// journal cannot be written.
+// journal cannot be written, also where its folder is not one to trust (see
+// readJournal).
 class JournalWriter {
 public:
     // The entry is made in journalFolder (created owner-only when missing)
@@ -142,11 +149,13 @@ private:
     template<typename Fill>
     void write(qsizetype room, Fill fill);
     void grow(qsizetype needed);
+    void unmap();
     void close();
 
     QString m_journalFolder;
     EntryHeader m_header;
-    QString m_path;
+    std::unique_ptr<JournalFolder> m_folder; // once the entry is begun
+    QByteArray m_name;                       // the entry's file in the folder
     qint64 m_id = 0;
     int m_fd = -1;
     // The lock that tells a running writer, on a description of its own: a
@@ -160,7 +169,12 @@ private:
 };
 
 // Every entry of the journal, oldest first; none when there is no journal.
-// Throws zol::Failure when the journal cannot be read or an entry is not one.
+// Nothing in the journal's folder is trusted: an entry that is no regular
+// file is never opened for reading, and one that is not an entry as this
+// program writes them, in any record, is among them with why it cannot be
+// read. Throws zol::Failure when the folder cannot be read, or is not one to
+// trust: a symbolic link, a folder of another user, or one that others may
+// write in.
 std::vector<JournalEntry> readJournal(const QString &journalFolder);
 
 } // namespace zol::fs
