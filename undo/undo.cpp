@@ -53,12 +53,35 @@ const JournalEntry *newestToUndo(const std::vector<JournalEntry> &entries, const
 {
     const std::optional<QString> wanted = folder ? std::optional(matchedFolder(*folder)) : std::nullopt;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
+        if (!it->unreadable.isEmpty() || it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
             continue;
         if (!wanted || isMadeIn(*it, *wanted))
             return &*it;
     }
     return nullptr;
+}
+
+// The line that tells of the entries an undo passed over as they cannot be
+// read: those after the one it takes back, or every one when it takes none.
+QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEntry *taken)
+{
+    std::vector<const JournalEntry *> passed;
+    for (const JournalEntry &entry : entries) {
+        if (!entry.unreadable.isEmpty() && (!taken || entry.id > taken->id))
+            passed.push_back(&entry);
+    }
+    if (passed.empty())
+        return {};
+    if (passed.size() == 1) {
+        return QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be read: %2\n")
+            .arg(passed[0]->id)
+            .arg(passed[0]->unreadable);
+    }
+    QStringList ids;
+    for (const JournalEntry *entry : passed)
+        ids << QStringLiteral("#%1").arg(entry->id);
+    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be read (zol --history says why)\n")
+        .arg(ids.join(QStringLiteral(", ")));
 }
 
 QString timeText(qint64 seconds)
@@ -284,10 +307,13 @@ private:
 
 std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
 {
+    QString folder;
     try {
-        return fs::readJournal(fs::journalFolder());
+        folder = fs::journalFolder();
+        return fs::readJournal(folder);
     } catch (const Failure &failure) {
-        failed = refusal(kNothingToUndo, QStringLiteral("the journal cannot be read: ") + failure.text());
+        const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
+        failed = refusal(kNothingToUndo, QStringLiteral("the journal%1 cannot be read: %2").arg(where, failure.text()));
         return std::nullopt;
     }
 }
@@ -301,21 +327,25 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     if (!entries)
         return failed;
     const JournalEntry *entry = newestToUndo(*entries, folder);
+    const QString passedOver = passedOverText(*entries, entry);
+    Answer answer;
     if (!entry) {
-        return refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
-                                              : QStringLiteral("there is nothing to undo"));
+        answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
+                                                : QStringLiteral("there is nothing to undo"));
+    } else if (entry->beingWritten) {
+        answer = refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
+                                        .arg(shellQuoted(entry->header.folder)));
+    } else {
+        Undoing undoing(*entry, dryRun);
+        try {
+            answer = undoing.run(*entries);
+        } catch (const Failure &failure) {
+            // The folder itself cannot be looked at.
+            answer = refusal(kSomeLeft, shellQuoted(entry->header.folder) + QStringLiteral(": ") + failure.text());
+        }
     }
-    if (entry->beingWritten) {
-        return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
-                                      .arg(shellQuoted(entry->header.folder)));
-    }
-    Undoing undoing(*entry, dryRun);
-    try {
-        return undoing.run(*entries);
-    } catch (const Failure &failure) {
-        // The folder itself cannot be looked at.
-        return refusal(kSomeLeft, shellQuoted(entry->header.folder) + QStringLiteral(": ") + failure.text());
-    }
+    answer.output.prepend(passedOver);
+    return answer;
 }
 
 Answer history()
@@ -326,6 +356,10 @@ Answer history()
         return failed;
     QString output;
     for (const JournalEntry &entry : *entries) {
+        if (!entry.unreadable.isEmpty()) {
+            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(entry.unreadable);
+            continue;
+        }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
         output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
                       .arg(entry.id)
