@@ -363,10 +363,12 @@ void JournalWriter::reserved(const FileIdentity &reservation)
     m_lastIdentity = reservation;
 }
 
-void JournalWriter::end(const Ending &ending)
+void JournalWriter::end(const Ending &ending, bool evenEmpty)
 {
-    if (m_fd < 0)
+    if (m_fd < 0 && !evenEmpty)
         return; // nothing was renamed: no entry
+    if (m_fd < 0)
+        begin();
     const QByteArray failure = encodePath(ending.failure);
     write(12 + RecordText::room(failure.size()), [&](RecordText &text) {
         text.word("end ");

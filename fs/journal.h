@@ -139,7 +139,10 @@ public:
     void renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity);
     void reserving();
     void reserved(const FileIdentity &reservation);
-    void end(const Ending &ending);
+    // How the entry ended. Where nothing was renamed there is no entry,
+    // unless evenEmpty: an undo that finishes one that was killed is written
+    // down also when every name was back already.
+    void end(const Ending &ending, bool evenEmpty = false);
     // The entry is given up: its file goes, so no undo takes back part of it.
     void abandon();
 

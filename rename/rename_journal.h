@@ -36,6 +36,8 @@ public:
 private:
     template<typename Write>
     void writing(Write write);
+    // Whether a renaming that ended so renamed no file at all.
+    bool renamedNothing(const fs::Ending &ending) const;
 
     Host &host;
     Scope m_scope;
@@ -45,6 +47,10 @@ private:
     std::optional<fs::FolderIdentities> m_identities;
     QString m_failure; // why the journal could not be written
     bool m_ended = false;
+    // The first file written down, and whether others followed it.
+    std::optional<fs::FileIdentity> m_firstFile;
+    QByteArray m_firstName;
+    bool m_severalFiles = false;
 };
 
 } // namespace zol

@@ -236,6 +236,45 @@ TEST_F(UndoTest, ABatchWhoseJournalCannotBeWrittenRunsAndSaysSoOnce)
     EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 2) << "no entry to undo";
 }
 
+// ---- An entry that renamed nothing
+
+TEST_F(UndoTest, ABatchThatRenamedNothingIsPassedOverForTheOneBefore)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    // The next batch fails at its first file: another program takes its name.
+    bool raced = false;
+    takeNameAfterProbe(window->batchRename(), folder + QStringLiteral("yxa"),
+                       [](const QByteArray &target) { writeRaw(target, "intruder"); }, raced);
+    go("add", "y");
+    ASSERT_TRUE(raced);
+    ASSERT_EQ(rawContents(raw()), (Contents{{"xa", "a"}, {"xb", "b"}, {"yxa", "intruder"}}));
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}, {"yxa", "intruder"}}));
+    const undo::Answer again = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(again.exitStatus, 2);
+    EXPECT_FALSE(again.output.contains(QStringLiteral("put back"))) << again.output.toStdString();
+}
+
+TEST_F(UndoTest, AnEntryKilledBeforeItsFirstRenameIsPassedOverForTheOneBefore)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    {
+        // Killed once its first record was written, before the rename.
+        fs::JournalWriter killed(fs::journalFolder(), {0, fs::kAdd, folder, QStringLiteral("y"), 0});
+        killed.renaming("xa", "yxa", *fs::identityAt(folder + QStringLiteral("xa")));
+    }
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}}));
+}
+
 // ---- Entries that cannot be read
 
 // An entry's file put in the journal's folder by hand.

@@ -49,16 +49,20 @@ bool isMadeIn(const JournalEntry &entry, const QString &folder)
     return entry.header.folder == folder || asFolder(fs::resolvedFolder(entry.header.folder)) == folder;
 }
 
-const JournalEntry *newestToUndo(const std::vector<JournalEntry> &entries, const std::optional<QString> &folder)
+// The entries an undo may take back, newest first: batches and renames (in
+// folder, when one is named) that were read and are not undone yet.
+std::vector<const JournalEntry *> entriesToUndo(const std::vector<JournalEntry> &entries,
+                                                const std::optional<QString> &folder)
 {
     const std::optional<QString> wanted = folder ? std::optional(matchedFolder(*folder)) : std::nullopt;
+    std::vector<const JournalEntry *> found;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (!it->unreadable.isEmpty() || it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
             continue;
         if (!wanted || isMadeIn(*it, *wanted))
-            return &*it;
+            found.push_back(&*it);
     }
-    return nullptr;
+    return found;
 }
 
 // The line that tells of the entries an undo passed over as they cannot be
@@ -166,12 +170,23 @@ public:
                 left(*it, failure.text());
             }
         }
+        // An undo that was killed is finished by this one, also where it had
+        // put back every name already.
         write([&](fs::JournalWriter &writer) {
             writer.end(m_left == 0 ? fs::Ending{}
                                    : fs::Ending{fs::Ending::Kind::Failed,
-                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))});
+                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))},
+                       !m_killedRenamesBack.empty());
         });
         return answer();
+    }
+
+    // Whether the entry renamed nothing that is still to be put back: every
+    // file has its old name, no empty file reserves a name, and no undo of it
+    // was killed that this one would finish.
+    bool renamedNothing() const
+    {
+        return m_renamed == 0 && m_removed == 0 && m_left == 0 && m_killedRenamesBack.empty();
     }
 
     void reserving() override
@@ -196,7 +211,6 @@ private:
         if (atOld && isBack(record, *atOld)) {
             // Never renamed (a crash came first), or put back already.
             removeLeftReservation(record, lastCutShort);
-            ++m_back;
             return;
         }
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
@@ -216,7 +230,7 @@ private:
             });
             fs::renameEntry(m_folder + record.newName, m_folder + record.oldName, this);
         }
-        ++m_back;
+        ++m_renamed;
     }
 
     // Whether found, at the record's old name, is its file: never renamed, or
@@ -243,6 +257,7 @@ private:
             || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
             return;
         const QString name = shellQuoted(record.newName);
+        ++m_removed;
         if (m_dryRun) {
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
             return;
@@ -283,12 +298,26 @@ private:
         const qsizetype count = qsizetype(m_entry.renames.size());
         const QString folder = shellQuoted(m_folder);
         QString summary;
-        if (m_dryRun)
-            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_back).arg(filesText(count), folder);
-        else if (m_left == 0)
-            summary = QStringLiteral("%1 put back in %2").arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count), folder);
-        else
-            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_back).arg(filesText(count), folder);
+        if (m_dryRun) {
+            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_renamed).arg(filesText(count), folder);
+        } else if (m_left == 0 && m_renamed == count) {
+            summary = QStringLiteral("%1 put back in %2")
+                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
+                               folder);
+        } else if (m_left == 0 && m_renamed == 0) {
+            summary = QStringLiteral("%1 back in %2 already")
+                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
+                               folder);
+        } else {
+            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_renamed).arg(filesText(count), folder);
+        }
+        // Files never renamed (the renaming was killed first) or put back
+        // by an undo that was killed.
+        const qsizetype alreadyBack = count - m_renamed - m_left;
+        if (m_left == 0 && m_renamed > 0 && alreadyBack > 0) {
+            summary += alreadyBack == 1 ? QStringLiteral("; the other had its old name already")
+                                        : QStringLiteral("; the other %1 had their old names already").arg(alreadyBack);
+        }
         const QString lines = m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         return {m_left == 0 ? kAllBack : kSomeLeft, lines + summary + QStringLiteral(".\n")};
     }
@@ -301,9 +330,25 @@ private:
     QStringList m_lines;
     // The renames back written down by undos of this entry that were killed.
     std::vector<const RenameRecord *> m_killedRenamesBack;
-    qsizetype m_back = 0;
+    qsizetype m_renamed = 0; // put back now
+    qsizetype m_removed = 0; // reservations removed
     qsizetype m_left = 0;
 };
+
+// Whether an undo of the entry would do anything: an entry whose every file
+// still has its old name (its program was killed before the first rename, or
+// an older one wrote down a batch whose first rename failed) is no batch to
+// take back. One that cannot be looked at is, and its undo says why.
+bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry> &entries)
+{
+    Undoing trial(entry, true);
+    try {
+        trial.run(entries);
+    } catch (const Failure &) {
+        return true;
+    }
+    return !trial.renamedNothing();
+}
 
 std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
 {
@@ -326,7 +371,14 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
     if (!entries)
         return failed;
-    const JournalEntry *entry = newestToUndo(*entries, folder);
+    const JournalEntry *entry = nullptr;
+    for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
+        // A renaming still running is not judged by the files it has not reached yet.
+        if (candidate->beingWritten || renamedSomething(*candidate, *entries)) {
+            entry = candidate;
+            break;
+        }
+    }
     const QString passedOver = passedOverText(*entries, entry);
     Answer answer;
     if (!entry) {
