@@ -124,6 +124,13 @@ QString filesText(qsizetype count)
     return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
+// Whether two files found at one moment are one file under two names, as a
+// hard link made by a rename that was cut short leaves it.
+bool isOneFile(const fs::FileIdentity &a, const fs::FileIdentity &b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
 // The undo of one entry, written down as it goes.
 class Undoing final : public fs::ReservationWatch {
 public:
@@ -208,15 +215,23 @@ private:
     void putBack(const RenameRecord &record, bool lastCutShort)
     {
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
+        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const bool renamedIsAtNew = atNew && fs::isRenamedFile(record, *atNew);
         if (atOld && isBack(record, *atOld)) {
+            // Where the volume keeps no lasting identity, a file like the one
+            // renamed at both names may be a new one at the old name: which is
+            // which cannot be told, so neither is touched.
+            if (renamedIsAtNew && !record.identity.inodesKept && !isOneFile(*atOld, *atNew)) {
+                return left(record, QStringLiteral("its old name %1 is taken by a file that looks the same")
+                                        .arg(shellQuoted(record.oldName)));
+            }
             // Never renamed (a crash came first), or put back already.
             removeLeftReservation(record, lastCutShort);
             return;
         }
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
         if (!atNew)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
-        if (!fs::isRenamedFile(record, *atNew))
+        if (!renamedIsAtNew)
             return left(record, QStringLiteral("another file has this name now"));
         if (atOld)
             return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
