@@ -380,5 +380,24 @@ INSTANTIATE_TEST_SUITE_P(Folders, UntrustedJournal, testing::Values(
                       "others may write in the folder"}),
     [](const testing::TestParamInfo<JournalFolderCase> &info) { return std::string(info.param.name); });
 
+// ---- Names on the terminal
+
+TEST_F(UndoTest, NamesThatWouldMoveTheCursorOrTurnTheTextAroundAreShownEscaped)
+{
+    // A terminal's control introducer (U+009B), escape, a direction override
+    // and an isolate.
+    startWith({"a\xC2\x9B" "2J", "b\x1B[31m", "c\xE2\x80\xAEtxt.exe", "d\xE2\x81\xA6x"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    const undo::Answer answer = undo::undoLast(std::nullopt, true);
+    EXPECT_EQ(answer.exitStatus, 0);
+    for (const char16_t raw : {u'\x9B', u'\x1B', u'\x202E', u'\x2066'})
+        EXPECT_FALSE(answer.output.contains(QChar(raw))) << answer.output.toStdString();
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("would rename $'xa\\xc2\\x9b2j' to $'a\\xc2\\x9b2J'")))
+        << answer.output.toStdString();
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("would rename $'xc\\xe2\\x80\\xaetxt.exe' to $'c\\xe2\\x80\\xaetxt.exe'")))
+        << answer.output.toStdString();
+}
+
 } // namespace
 } // namespace zol::test

@@ -79,7 +79,7 @@ QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEn
     if (passed.size() == 1) {
         return QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be read: %2\n")
             .arg(passed[0]->id)
-            .arg(passed[0]->unreadable);
+            .arg(terminalText(passed[0]->unreadable));
     }
     QStringList ids;
     for (const JournalEntry *entry : passed)
@@ -107,7 +107,7 @@ QString endingText(const JournalEntry &entry)
     case fs::Ending::Kind::Failed:
         break;
     }
-    return QStringLiteral("failed: ") + entry.ending->failure;
+    return QStringLiteral("failed: ") + terminalText(entry.ending->failure);
 }
 
 QString whatText(const JournalEntry &entry)
@@ -284,7 +284,7 @@ private:
     void left(const RenameRecord &record, const QString &why)
     {
         ++m_left;
-        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), why);
+        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), terminalText(why));
     }
 
     template<typename Write>
@@ -305,7 +305,7 @@ private:
     {
         const QString where = m_journalFolder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(m_journalFolder);
         m_lines << QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
-                       .arg(where, failure.text());
+                       .arg(where, terminalText(failure.text()));
     }
 
     Answer answer() const
@@ -373,7 +373,8 @@ std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
         return fs::readJournal(folder);
     } catch (const Failure &failure) {
         const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
-        failed = refusal(kNothingToUndo, QStringLiteral("the journal%1 cannot be read: %2").arg(where, failure.text()));
+        failed = refusal(kNothingToUndo,
+                         QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
         return std::nullopt;
     }
 }
@@ -408,7 +409,8 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
             answer = undoing.run(*entries);
         } catch (const Failure &failure) {
             // The folder itself cannot be looked at.
-            answer = refusal(kSomeLeft, shellQuoted(entry->header.folder) + QStringLiteral(": ") + failure.text());
+            answer = refusal(kSomeLeft,
+                             shellQuoted(entry->header.folder) + QStringLiteral(": ") + terminalText(failure.text()));
         }
     }
     answer.output.prepend(passedOver);
@@ -424,7 +426,7 @@ Answer history()
     QString output;
     for (const JournalEntry &entry : *entries) {
         if (!entry.unreadable.isEmpty()) {
-            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(entry.unreadable);
+            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
             continue;
         }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
