@@ -42,6 +42,9 @@ constexpr qint64 kKeptBytes = qint64(256) << 20;
 // when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
 
+// The longest a record waits to reach the disk, in nanoseconds.
+constexpr qint64 kSyncInterval = 1000000000;
+
 // Volumes whose inode numbers are made up afresh (when mounted, or for each
 // lookup) or that the folder's listing may report otherwise than stat does.
 bool keepsInodes(const struct statfs &volume)
@@ -347,11 +350,13 @@ void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, con
               text.identity(identity, m_lastIdentity);
           });
     m_lastIdentity = identity;
+    syncIfDue();
 }
 
 void JournalWriter::reserving()
 {
     write(10, [](RecordText &text) { text.word("reserving"); });
+    syncIfDue();
 }
 
 void JournalWriter::reserved(const FileIdentity &reservation)
@@ -361,6 +366,7 @@ void JournalWriter::reserved(const FileIdentity &reservation)
         text.identity(reservation, m_lastIdentity);
     });
     m_lastIdentity = reservation;
+    syncIfDue();
 }
 
 void JournalWriter::end(const Ending &ending, bool evenEmpty)
@@ -376,7 +382,13 @@ void JournalWriter::end(const Ending &ending, bool evenEmpty)
         if (ending.kind == Ending::Kind::Failed)
             text.bytes(failure);
     });
+    unmap();
+    const int error = fdatasync(m_fd) == 0 ? 0 : errno;
     close();
+    if (error)
+        throw Failure::fromErrno(error);
+    if (!m_syncedAt)
+        m_folder->sync();
     dropOldEntries(*m_folder, -1);
 }
 
@@ -455,6 +467,24 @@ void JournalWriter::grow(qsizetype needed)
         throw Failure::fromErrno(errno);
     m_map = static_cast<char *>(map);
     m_mapped = size;
+}
+
+void JournalWriter::syncIfDue()
+{
+    struct timespec clock {};
+    // The coarse clock costs no system call, so it is read at every record.
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
+    const qint64 at = qint64(clock.tv_sec) * 1000000000 + clock.tv_nsec;
+    if (m_syncedAt && at - *m_syncedAt < kSyncInterval)
+        return;
+    // The pages written through the mapping are the file's own, and go
+    // with it.
+    if (fdatasync(m_fd) != 0)
+        throw Failure::fromErrno(errno);
+    // The entry is new: its name in the folder is made to last too.
+    if (!m_syncedAt)
+        m_folder->sync();
+    m_syncedAt = at;
 }
 
 void JournalWriter::unmap()

@@ -8,9 +8,10 @@
 #include <vector>
 
 // The journal of renames: every rename the program makes is written down
-// before it is made, so that it can be taken back, also after a crash. Each
-// batch, single rename or undo is one entry, a file of its own in the
-// journal's folder; names are kept as bytes, so they come back exactly.
+// before it is made, so that it can be taken back, also after the program
+// was killed; a power cut loses at most the undo of the renames of its last
+// second. Each batch, single rename or undo is one entry, a file of its own
+// in the journal's folder; names are kept as bytes, so they come back exactly.
 namespace zol::fs {
 
 // What makes a file the same file after it has been renamed: its device and
@@ -123,9 +124,12 @@ class JournalFolder;
 
 // Writes one entry. Nothing reaches the file before the first record; each
 // record is in the kernel when its call returns, so the entry tells the truth
-// whenever the process is killed. Every call throws zol::Failure when the
-// journal cannot be written, also where its folder is not one to trust (see
-// readJournal).
+// whenever the process is killed. The entry's first record (and its name in
+// the folder) and its end reach the disk before their calls return, and the
+// records between at least once a second, so that a power cut loses at most
+// the undo of the renames of its last second. Every call throws zol::Failure
+// when the journal cannot be written, also where its folder is not one to
+// trust (see readJournal).
 class JournalWriter {
 public:
     // The entry is made in journalFolder (created owner-only when missing)
@@ -152,6 +156,9 @@ private:
     template<typename Fill>
     void write(qsizetype room, Fill fill);
     void grow(qsizetype needed);
+    // The records written reach the disk: the first at once, the others once
+    // a second has gone by since they last did.
+    void syncIfDue();
     void unmap();
     void close();
 
@@ -169,6 +176,7 @@ private:
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;
     std::optional<FileIdentity> m_lastIdentity; // the identity the last record wrote
+    std::optional<qint64> m_syncedAt;           // on the monotonic clock, in nanoseconds
 };
 
 // Every entry of the journal, oldest first; none when there is no journal.

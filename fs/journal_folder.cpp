@@ -67,9 +67,12 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
     // A trailing "/" would have a link to a folder followed.
     while (bytes.size() > 1 && bytes.endsWith('/'))
         bytes.chop(1);
+    std::optional<QByteArray> madeIn;
     if (make) {
         makeFoldersAbove(bytes);
-        if (mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST)
+        if (mkdir(bytes.constData(), 0700) == 0)
+            madeIn = bytes.left(std::max<qsizetype>(bytes.lastIndexOf('/'), 1));
+        else if (errno != EEXIST)
             throw Failure::fromErrno(errno);
     }
     const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -80,7 +83,7 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
             throw notAFolder(bytes);
         throw Failure::fromErrno(errno);
     }
-    JournalFolder folder(fd);
+    JournalFolder folder(fd, std::move(madeIn));
     struct stat st {};
     if (fstat(fd, &st) != 0)
         throw Failure::fromErrno(errno);
@@ -93,13 +96,15 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
     return folder;
 }
 
-JournalFolder::JournalFolder(int fd)
+JournalFolder::JournalFolder(int fd, std::optional<QByteArray> madeIn)
     : m_fd(fd)
+    , m_madeIn(std::move(madeIn))
 {
 }
 
 JournalFolder::JournalFolder(JournalFolder &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
+    , m_madeIn(std::move(other.m_madeIn))
 {
 }
 
@@ -137,6 +142,21 @@ std::vector<EntryFile> JournalFolder::entries() const
         return a.id != b.id ? a.id < b.id : a.name < b.name;
     });
     return files;
+}
+
+void JournalFolder::sync()
+{
+    if (fsync(m_fd) != 0)
+        throw Failure::fromErrno(errno);
+    if (!m_madeIn)
+        return;
+    const int above = ::open(m_madeIn->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = above < 0 || fsync(above) != 0 ? errno : 0;
+    if (above >= 0)
+        ::close(above);
+    if (error)
+        throw Failure::fromErrno(error);
+    m_madeIn.reset();
 }
 
 QByteArray JournalFolder::entryName(qint64 id)

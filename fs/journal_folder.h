@@ -42,13 +42,19 @@ public:
     // cannot be read.
     std::vector<EntryFile> entries() const;
 
+    // Makes the folder's own entries reach the disk: those of an entry just
+    // made, and, when the folder was made just now, its entry in the folder
+    // above. Throws zol::Failure.
+    void sync();
+
     // The name of the entry numbered id.
     static QByteArray entryName(qint64 id);
 
 private:
-    explicit JournalFolder(int fd);
+    JournalFolder(int fd, std::optional<QByteArray> madeIn);
 
     int m_fd = -1;
+    std::optional<QByteArray> m_madeIn; // the folder above, when the folder was made now
 };
 
 } // namespace zol::fs

@@ -5,13 +5,16 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
+#include "tests/support/volume.h"
+
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <future>
+#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
@@ -564,6 +567,66 @@ TEST_F(JournalTest, AFolderPutInPlaceOfTheJournalsOnceAnEntryIsBegunIsNotFollowe
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].renames.size(), 2u);
     EXPECT_TRUE(entries[0].ending.has_value());
+}
+
+// ---- What a power cut leaves of the journal
+
+// The journal on an ext4 volume; the volume as a power cut would leave it
+// is a copy of its image as the disk holds it, mounted on its own.
+class JournalOnDisk : public JournalTest {
+protected:
+    void SetUp() override
+    {
+        JournalTest::SetUp();
+        volume = std::make_unique<test::Volume>(test::VolumeKind::Ext4, temp.path());
+        if (!volume->mounted())
+            GTEST_SKIP() << "ext4 cannot be mounted here: " << volume->reason().toStdString();
+    }
+
+    void TearDown() override
+    {
+        volume.reset();
+        JournalTest::TearDown();
+    }
+
+    QString diskJournal() const { return volume->path() + QStringLiteral("/state/zol/"); }
+
+    // The entries a power cut now would leave.
+    std::vector<JournalEntry> afterAPowerCut()
+    {
+        const QString copy = temp.path() + QStringLiteral("/cut.img");
+        const QString at = temp.path() + QStringLiteral("/cut");
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(volume->image(), copy));
+        QDir().mkpath(at);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), copy, at}), 0);
+        std::vector<JournalEntry> entries = readJournal(at + QStringLiteral("/state/zol/"));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {at}), 0);
+        return entries;
+    }
+
+    std::unique_ptr<test::Volume> volume;
+};
+
+TEST_F(JournalOnDisk, APowerCutLosesAtMostTheRecordsOfTheLastSecond)
+{
+    JournalWriter writer(diskJournal(), header());
+    writer.renaming("a", "x_a", {});
+    std::vector<JournalEntry> entries = afterAPowerCut();
+    ASSERT_EQ(entries.size(), 1u) << "the first record is on the disk before the first rename";
+    EXPECT_EQ(entries[0].renames.size(), 1u);
+
+    writer.renaming("b", "x_b", {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    writer.renaming("c", "x_c", {});
+    entries = afterAPowerCut();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].renames.size(), 3u) << "a second after the last, the records reach the disk";
+
+    writer.end({});
+    entries = afterAPowerCut();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].ending.has_value()) << "the end is on the disk once it is written";
 }
 
 } // namespace
