@@ -1,21 +1,20 @@
 #include "fs/journal.h"
 
+#include "fs/journal_folder.h"
+#include "fs/journal_records.h"
 #include "fs/places.h"
 #include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/file.h>
@@ -27,6 +26,7 @@
 
 namespace zol::fs {
 
+using records::RecordText;
 using sys::systemPath;
 
 namespace {
@@ -41,15 +41,8 @@ constexpr qint64 kKeptBytes = qint64(256) << 20;
 // when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
 
-const QByteArray kFirstLine = "zol-journal 2";
-// Entries written before a field could be kSame read as they always did.
-const QByteArray kFirstLineBefore = "zol-journal 1";
-// A field of an identity equal to the same field of the identity written
-// before it in the entry: the files of a batch differ by their inode alone,
-// so the record of each file of a batch is a quarter shorter.
-const QByteArray kSame = "=";
-const QByteArray kEntryPrefix = "entry-";
-constexpr int kIdWidth = 10;
+// The longest a record waits to reach the disk, in nanoseconds.
+constexpr qint64 kSyncInterval = 1000000000;
 
 // Volumes whose inode numbers are made up afresh (when mounted, or for each
 // lookup) or that the folder's listing may report otherwise than stat does.
@@ -100,143 +93,6 @@ qint64 now()
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// ---- the text of the records
-
-// One record's text, written straight where it goes: fields apart by one
-// blank, bytes other than the printable ASCII ones (and "%") as %XX. Nothing
-// is allocated, so a record for every file of a batch costs next to nothing.
-class RecordText {
-public:
-    // The most room a field of so many bytes, or a number, takes.
-    static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
-    static constexpr qsizetype kNumberRoom = 1 + 20;
-    static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
-
-    explicit RecordText(char *at)
-        : m_at(at)
-    {
-    }
-
-    void word(QByteArrayView text)
-    {
-        std::memcpy(m_at, text.data(), std::size_t(text.size()));
-        m_at += text.size();
-    }
-
-    void bytes(QByteArrayView bytes)
-    {
-        static const char kHex[] = "0123456789ABCDEF";
-        *m_at++ = ' ';
-        for (const char ch : bytes) {
-            const auto byte = static_cast<unsigned char>(ch);
-            if (byte > 0x20 && byte < 0x7F && byte != '%') {
-                *m_at++ = ch;
-                continue;
-            }
-            *m_at++ = '%';
-            *m_at++ = kHex[byte >> 4];
-            *m_at++ = kHex[byte & 0xF];
-        }
-    }
-
-    template<typename Integer>
-    void number(Integer value)
-    {
-        *m_at++ = ' ';
-        m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
-    }
-
-    // Fields equal to those of before, the identity written before it in
-    // the entry (if any), are written as kSame.
-    void identity(const FileIdentity &identity, const std::optional<FileIdentity> &before)
-    {
-        const FileIdentity &earlier = before ? *before : identity;
-        const auto field = [&](auto value, auto earlierValue) {
-            if (before && value == earlierValue) {
-                *m_at++ = ' ';
-                word(kSame);
-                return;
-            }
-            number(value);
-        };
-        field(int(identity.inodesKept), int(earlier.inodesKept));
-        field(identity.device, earlier.device);
-        field(identity.inode, earlier.inode);
-        field(identity.type, earlier.type);
-        field(identity.size, earlier.size);
-        field(identity.modified, earlier.modified);
-        field(identity.born, earlier.born);
-    }
-
-    // Ends the record; past its line break.
-    char *end()
-    {
-        *m_at++ = '\n';
-        return m_at;
-    }
-
-private:
-    char *m_at;
-};
-
-QByteArray endingWord(Ending::Kind kind)
-{
-    switch (kind) {
-    case Ending::Kind::Done:
-        return "done";
-    case Ending::Kind::Stopped:
-        return "stopped";
-    case Ending::Kind::Failed:
-        break;
-    }
-    return "failed";
-}
-
-QString entryPath(const QString &journalFolder, qint64 id)
-{
-    return journalFolder + QString::fromLatin1(kEntryPrefix) + QStringLiteral("%1").arg(id, kIdWidth, 10, QLatin1Char('0'));
-}
-
-struct EntryFile {
-    qint64 id;
-    QString path;
-};
-
-// The entries' files in the folder, oldest first; none when it is missing.
-std::vector<EntryFile> entryFiles(const QString &journalFolder)
-{
-    std::vector<EntryFile> files;
-    sys::DirHandle dir;
-    try {
-        dir = sys::openFolder(journalFolder);
-    } catch (const Failure &failure) {
-        if (failure.errorNumber() == ENOENT)
-            return files;
-        throw;
-    }
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
-        const QByteArray name(entry->d_name);
-        if (!name.startsWith(kEntryPrefix) || name.size() != kEntryPrefix.size() + kIdWidth)
-            continue;
-        bool isNumber = false;
-        const qint64 id = name.mid(kEntryPrefix.size()).toLongLong(&isNumber);
-        if (isNumber)
-            files.push_back({id, entryPath(journalFolder, id)});
-    }
-    std::sort(files.begin(), files.end(), [](const EntryFile &a, const EntryFile &b) { return a.id < b.id; });
-    return files;
-}
-
-// Every folder of path that is missing made, readable by its owner only.
-void makeFolders(const QByteArray &path)
-{
-    for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1)) {
-        const QByteArray folder = path.left(slash);
-        if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-            throw Failure::fromErrno(errno);
-    }
-}
-
 // Whether another program holds the file open for writing its entry.
 bool isHeld(int fd)
 {
@@ -247,26 +103,34 @@ bool isHeld(int fd)
     return errno == EWOULDBLOCK;
 }
 
+// The entry file opened for reading: the file itself, never a link's target,
+// and never waited on (a FIFO opened so does not block).
+int openEntry(const JournalFolder &folder, const EntryFile &file)
+{
+    return openat(folder.fd(), file.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
 // Drops the oldest entries until the newest kKeptEntries are left within
 // kKeptBytes, keeping the current one and any that a program still writes.
-void dropOldEntries(const QString &journalFolder, qint64 current)
+// An entry that is no file counts as one, and goes without being opened.
+void dropOldEntries(const JournalFolder &folder, qint64 current)
 {
-    std::vector<EntryFile> files = entryFiles(journalFolder);
+    const std::vector<EntryFile> files = folder.entries();
     qint64 total = 0;
     std::vector<qint64> sizes;
     for (const EntryFile &file : files) {
         struct stat st {};
-        sizes.push_back(stat(systemPath(file.path).constData(), &st) == 0 ? qint64(st.st_size) : 0);
+        const bool sized = S_ISREG(file.type) && fstatat(folder.fd(), file.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        sizes.push_back(sized ? qint64(st.st_size) : 0);
         total += sizes.back();
     }
     qsizetype left = qsizetype(files.size());
     for (std::size_t i = 0; i < files.size() && (left > kKeptEntries || total > kKeptBytes); ++i) {
         if (files[i].id == current)
             continue;
-        const QByteArray path = systemPath(files[i].path);
-        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = S_ISREG(files[i].type) ? openEntry(folder, files[i]) : -1;
         const bool held = fd >= 0 && isHeld(fd);
-        if (!held && unlink(path.constData()) == 0) {
+        if (!held && unlinkat(folder.fd(), files[i].name.constData(), 0) == 0) {
             total -= sizes[i];
             --left;
         }
@@ -277,157 +141,101 @@ void dropOldEntries(const QString &journalFolder, qint64 current)
 
 // ---- reading
 
-QByteArray unescaped(const QByteArray &text, bool &ok)
+// What an entry is, where it is no file.
+QString kindText(mode_t type)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        bool isHex = i + 2 < text.size();
-        const int byte = isHex ? text.mid(i + 1, 2).toInt(&isHex, 16) : 0;
-        if (!isHex) {
-            ok = false;
-            return {};
-        }
-        bytes += char(byte);
-        i += 2;
+    switch (type & S_IFMT) {
+    case S_IFDIR:
+        return QStringLiteral("a folder");
+    case S_IFIFO:
+        return QStringLiteral("a FIFO");
+    case S_IFSOCK:
+        return QStringLiteral("a socket");
+    case S_IFCHR:
+    case S_IFBLK:
+        return QStringLiteral("a device");
+    case S_IFLNK:
+        return QStringLiteral("a symbolic link");
+    default:
+        return QStringLiteral("not a file");
     }
-    return bytes;
 }
 
-// The fields of one record line, and whether each was what it should be.
-class Fields {
-public:
-    explicit Fields(const QByteArray &line)
-        : m_fields(line.split(' '))
-    {
-    }
-
-    qsizetype size() const { return m_fields.size(); }
-    const QByteArray &word(qsizetype i) const { return m_fields[i]; }
-    bool ok() const { return m_ok; }
-
-    QString text(qsizetype i)
-    {
-        if (i >= m_fields.size()) {
-            m_ok = false;
-            return {};
-        }
-        return decodeName(unescaped(m_fields[i], m_ok));
-    }
-
-    qint64 integer(qsizetype i)
-    {
-        bool isNumber = false;
-        const qint64 value = i < m_fields.size() ? m_fields[i].toLongLong(&isNumber) : 0;
-        m_ok = m_ok && isNumber;
-        return value;
-    }
-
-    quint64 unsignedInteger(qsizetype i)
-    {
-        bool isNumber = false;
-        const quint64 value = i < m_fields.size() ? m_fields[i].toULongLong(&isNumber) : 0;
-        m_ok = m_ok && isNumber;
-        return value;
-    }
-
-    // The identity written from field from on, its kSame fields those of
-    // before, the identity read before it in the entry; without one, kSame
-    // is no number and the record no record.
-    FileIdentity identity(qsizetype from, const std::optional<FileIdentity> &before)
-    {
-        const auto same = [&](qsizetype i) { return before && i < m_fields.size() && m_fields[i] == kSame; };
-        FileIdentity identity;
-        identity.inodesKept = same(from) ? before->inodesKept : integer(from) != 0;
-        identity.device = same(from + 1) ? before->device : unsignedInteger(from + 1);
-        identity.inode = same(from + 2) ? before->inode : unsignedInteger(from + 2);
-        identity.type = same(from + 3) ? before->type : quint32(integer(from + 3));
-        identity.size = same(from + 4) ? before->size : integer(from + 4);
-        identity.modified = same(from + 5) ? before->modified : integer(from + 5);
-        identity.born = same(from + 6) ? before->born : integer(from + 6);
-        return identity;
-    }
-
-private:
-    QList<QByteArray> m_fields;
-    bool m_ok = true;
-};
-
-Failure notAnEntry(const QString &path)
+JournalEntry unreadable(qint64 id, QString why)
 {
-    return Failure(QStringLiteral("%1 is not a journal entry this program can read").arg(path));
+    JournalEntry entry;
+    entry.id = id;
+    entry.unreadable = std::move(why);
+    return entry;
 }
 
-// Reads what the entry's file holds: its records up to the first that was cut
-// short by a crash (a record ends with its line break; after that the file
-// holds the zeros of the room it was given).
-bool readEntry(const EntryFile &file, JournalEntry &entry)
+JournalEntry noFile(qint64 id, mode_t type)
 {
-    const QByteArray path = systemPath(file.path);
-    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return false; // dropped meanwhile
-        throw Failure::fromErrno(errno);
-    }
+    return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
+}
+
+// The bytes of the open entry: up to the first NUL (after which come the
+// zeros of the room it was given) or its end, and never more than an entry
+// may hold. None, with why, when it cannot be read.
+std::optional<QByteArray> entryContent(int fd, QString &why)
+{
     QByteArray content;
     char buffer[65536];
-    ssize_t count = 0;
-    while ((count = read(fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, count);
-    const int readError = count < 0 ? errno : 0;
-    entry.beingWritten = isHeld(fd);
-    ::close(fd);
-    if (readError)
-        throw Failure::fromErrno(readError);
-
-    if (const qsizetype zero = content.indexOf('\0'); zero >= 0)
-        content.truncate(zero);
-    content.truncate(content.lastIndexOf('\n') + 1);
-    QList<QByteArray> lines = content.split('\n');
-    lines.removeLast(); // after the last line break
-    if (lines.isEmpty())
-        return false; // killed before its first record was whole
-    if (lines.size() < 2 || (lines[0] != kFirstLine && lines[0] != kFirstLineBefore))
-        throw notAnEntry(file.path);
-
-    entry.id = file.id;
-    std::optional<FileIdentity> lastIdentity;
-    for (qsizetype n = 1; n < lines.size(); ++n) {
-        Fields fields(lines[n]);
-        const QByteArray &kind = fields.word(0);
-        if (n == 1 && kind == "begin") {
-            entry.header = {fields.integer(1), fields.text(2), fields.text(3), fields.text(4), fields.integer(5)};
-        } else if (n > 1 && kind == "rename") {
-            RenameRecord record{fields.text(1), fields.text(2), fields.identity(3, lastIdentity), false, std::nullopt};
-            lastIdentity = record.identity;
-            // The same file again: its rename to the name before was refused,
-            // the name being taken, and the next free name is tried.
-            if (!entry.renames.empty() && entry.renames.back().oldName == record.oldName)
-                entry.renames.back() = std::move(record);
-            else
-                entry.renames.push_back(std::move(record));
-        } else if (n > 1 && kind == "reserving" && !entry.renames.empty()) {
-            entry.renames.back().reserving = true;
-        } else if (n > 1 && kind == "reserved" && !entry.renames.empty()) {
-            entry.renames.back().reservation = lastIdentity = fields.identity(1, lastIdentity);
-        } else if (n > 1 && kind == "end") {
-            const QByteArray &word = fields.word(1);
-            const Ending::Kind ending = word == "done" ? Ending::Kind::Done
-                : word == "stopped"                   ? Ending::Kind::Stopped
-                                                      : Ending::Kind::Failed;
-            entry.ending = Ending{ending, ending == Ending::Kind::Failed ? fields.text(2) : QString()};
-        } else {
-            throw notAnEntry(file.path);
+    for (;;) {
+        const auto wanted = std::size_t(std::min<qint64>(qint64(sizeof buffer), kKeptBytes - content.size() + 1));
+        const ssize_t count = read(fd, buffer, wanted);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            why = Failure::fromErrno(errno).text();
+            return std::nullopt;
         }
-        if (!fields.ok())
-            throw notAnEntry(file.path);
+        if (count == 0 || std::memchr(buffer, 0, std::size_t(count))) {
+            content.append(buffer, count);
+            return content;
+        }
+        if (content.size() + count > kKeptBytes) {
+            why = QStringLiteral("it is larger than the %1 MB the journal keeps").arg(kKeptBytes >> 20);
+            return std::nullopt;
+        }
+        content.append(buffer, count);
     }
-    return true;
+}
+
+// The entry that the file holds; none when it holds not even one whole
+// record, or has been dropped meanwhile.
+std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
+{
+    if (!S_ISREG(file.type))
+        return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
+    const int fd = openEntry(folder, file);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        // A link put there after the listing.
+        if (errno == ELOOP)
+            return noFile(file.id, S_IFLNK);
+        return unreadable(file.id, Failure::fromErrno(errno).text());
+    }
+    struct stat st {};
+    QString why;
+    std::optional<QByteArray> content;
+    if (fstat(fd, &st) != 0)
+        why = Failure::fromErrno(errno).text();
+    else if (!S_ISREG(st.st_mode))
+        why = noFile(file.id, st.st_mode).unreadable;
+    else
+        content = entryContent(fd, why);
+    const bool held = content && isHeld(fd);
+    ::close(fd);
+    if (!content)
+        return unreadable(file.id, why);
+    std::optional<JournalEntry> entry = records::parseEntry(*content);
+    if (entry) {
+        entry->id = file.id;
+        entry->beingWritten = held;
+    }
+    return entry;
 }
 
 } // namespace
@@ -541,11 +349,13 @@ void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, con
               text.identity(identity, m_lastIdentity);
           });
     m_lastIdentity = identity;
+    syncIfDue();
 }
 
 void JournalWriter::reserving()
 {
     write(10, [](RecordText &text) { text.word("reserving"); });
+    syncIfDue();
 }
 
 void JournalWriter::reserved(const FileIdentity &reservation)
@@ -555,42 +365,53 @@ void JournalWriter::reserved(const FileIdentity &reservation)
         text.identity(reservation, m_lastIdentity);
     });
     m_lastIdentity = reservation;
+    syncIfDue();
 }
 
-void JournalWriter::end(const Ending &ending)
+void JournalWriter::end(const Ending &ending, bool evenEmpty)
 {
-    if (m_fd < 0)
+    if (m_fd < 0 && !evenEmpty)
         return; // nothing was renamed: no entry
+    if (m_fd < 0)
+        begin();
     const QByteArray failure = encodePath(ending.failure);
     write(12 + RecordText::room(failure.size()), [&](RecordText &text) {
         text.word("end ");
-        text.word(endingWord(ending.kind));
+        text.word(records::endingWord(ending.kind));
         if (ending.kind == Ending::Kind::Failed)
             text.bytes(failure);
     });
+    unmap();
+    const int error = fdatasync(m_fd) == 0 ? 0 : errno;
     close();
-    dropOldEntries(m_journalFolder, -1);
+    if (error)
+        throw Failure::fromErrno(error);
+    if (!m_syncedAt)
+        m_folder->sync();
+    dropOldEntries(*m_folder, -1);
 }
 
 void JournalWriter::abandon()
 {
-    if (m_path.isEmpty())
+    if (m_name.isEmpty())
         return;
-    const QByteArray path = systemPath(m_path);
     close();
-    unlink(path.constData());
+    unlinkat(m_folder->fd(), m_name.constData(), 0);
+    m_name.clear();
 }
 
 void JournalWriter::begin()
 {
-    makeFolders(systemPath(m_journalFolder));
-    const std::vector<EntryFile> files = entryFiles(m_journalFolder);
-    qint64 id = files.empty() ? 1 : files.back().id + 1;
-    for (;; ++id) {
-        const QString path = entryPath(m_journalFolder, id);
-        m_fd = open(systemPath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    m_folder = std::make_unique<JournalFolder>(*JournalFolder::open(m_journalFolder, true));
+    const std::vector<EntryFile> files = m_folder->entries();
+    for (qint64 id = files.empty() ? 0 : files.back().id;;) {
+        if (id == std::numeric_limits<qint64>::max())
+            throw Failure::fromErrno(EOVERFLOW);
+        const QByteArray name = JournalFolder::entryName(++id);
+        m_fd = openat(m_folder->fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0) {
-            m_path = path;
+            m_name = name;
+            m_id = id;
             break;
         }
         if (errno != EEXIST)
@@ -598,16 +419,15 @@ void JournalWriter::begin()
     }
     // Held while it is written: an undo leaves a running batch alone, and
     // the entry stays when other programs drop old ones.
-    m_lockFd = open(systemPath(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    m_lockFd = openat(m_folder->fd(), m_name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     flock(m_lockFd, LOCK_EX);
-    m_id = id;
     const QByteArray mode = encodePath(m_header.mode);
     const QByteArray folder = encodePath(m_header.folder);
     const QByteArray prefix = encodePath(m_header.prefix);
-    write(kFirstLine.size() + 7 + 2 * RecordText::kNumberRoom + RecordText::room(mode.size())
+    write(records::kFirstLine.size() + 7 + 2 * RecordText::kNumberRoom + RecordText::room(mode.size())
               + RecordText::room(folder.size()) + RecordText::room(prefix.size()),
           [&](RecordText &text) {
-              text.word(kFirstLine);
+              text.word(records::kFirstLine);
               text.word("\nbegin");
               text.number(m_header.time);
               text.bytes(mode);
@@ -615,7 +435,7 @@ void JournalWriter::begin()
               text.bytes(prefix);
               text.number(m_header.undoes);
           });
-    dropOldEntries(m_journalFolder, m_id);
+    dropOldEntries(*m_folder, m_id);
 }
 
 template<typename Fill>
@@ -632,7 +452,10 @@ void JournalWriter::write(qsizetype room, Fill fill)
 
 void JournalWriter::grow(qsizetype needed)
 {
-    const qsizetype size = m_mapped + std::max(needed, kGrowth);
+    // No entry is larger than the journal keeps, or it could not be read.
+    if (m_used + needed > kKeptBytes)
+        throw Failure(QStringLiteral("an entry of the journal may take at most %1 MB").arg(kKeptBytes >> 20), EFBIG);
+    const qsizetype size = std::min<qsizetype>(m_mapped + std::max(needed, kGrowth), kKeptBytes);
     // Taken from the volume now, so that a full disk is a failure here and
     // never a fault when memory of the file is written.
     if (const int error = posix_fallocate(m_fd, m_mapped, size - m_mapped); error != 0)
@@ -645,18 +468,42 @@ void JournalWriter::grow(qsizetype needed)
     m_mapped = size;
 }
 
-void JournalWriter::close()
+void JournalWriter::syncIfDue()
+{
+    struct timespec clock {};
+    // The coarse clock costs no system call, so it is read at every record.
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
+    const qint64 at = qint64(clock.tv_sec) * 1000000000 + clock.tv_nsec;
+    if (m_syncedAt && at - *m_syncedAt < kSyncInterval)
+        return;
+    // The pages written through the mapping are the file's own, and go
+    // with it.
+    if (fdatasync(m_fd) != 0)
+        throw Failure::fromErrno(errno);
+    // The entry is new: its name in the folder is made to last too.
+    if (!m_syncedAt)
+        m_folder->sync();
+    m_syncedAt = at;
+}
+
+void JournalWriter::unmap()
 {
     if (m_map)
         munmap(m_map, std::size_t(m_mapped));
     m_map = nullptr;
     m_mapped = 0;
-    if (m_fd < 0)
-        return;
     // The room not written goes, so the entry's size is what it holds.
     // Should that fail, the zeros after the records read as its end all the same.
+    if (m_fd < 0)
+        return;
     [[maybe_unused]] const int trimmed = ftruncate(m_fd, m_used);
-    ::close(m_fd);
+}
+
+void JournalWriter::close()
+{
+    unmap();
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
     if (m_lockFd >= 0)
         ::close(m_lockFd);
@@ -666,10 +513,12 @@ void JournalWriter::close()
 std::vector<JournalEntry> readJournal(const QString &journalFolder)
 {
     std::vector<JournalEntry> entries;
-    for (const EntryFile &file : entryFiles(journalFolder)) {
-        JournalEntry entry;
-        if (readEntry(file, entry))
-            entries.push_back(std::move(entry));
+    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
+    if (!folder)
+        return entries; // no journal yet
+    for (const EntryFile &file : folder->entries()) {
+        if (std::optional<JournalEntry> entry = readEntry(*folder, file))
+            entries.push_back(std::move(*entry));
     }
     return entries;
 }

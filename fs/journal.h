@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // The journal of renames: every rename the program makes is written down
-// before it is made, so that it can be taken back, also after a crash. Each
-// batch, single rename or undo is one entry, a file of its own in the
-// journal's folder; names are kept as bytes, so they come back exactly.
+// before it is made, so that it can be taken back, also after the program
+// was killed; a power cut loses at most the undo of the renames of its last
+// second. Each batch, single rename or undo is one entry, a file of its own
+// in the journal's folder; names are kept as bytes, so they come back exactly.
 namespace zol::fs {
 
 // What makes a file the same file after it has been renamed: its device and
@@ -109,16 +111,25 @@ struct JournalEntry {
     std::vector<RenameRecord> renames;
     std::optional<Ending> ending;
     bool beingWritten = false; // a running program holds it
+    // Why the entry cannot be read, or empty when it was. One that cannot be
+    // read holds nothing else but its id.
+    QString unreadable;
 };
 
 // The journal's folder: $XDG_STATE_HOME/zol/, by default ~/.local/state/zol/.
 // Throws zol::Failure when there is no home folder to keep it in.
 QString journalFolder();
 
+class JournalFolder;
+
 // Writes one entry. Nothing reaches the file before the first record; each
 // record is in the kernel when its call returns, so the entry tells the truth
-// whenever the process is killed. Every call throws zol::Failure when the
-// journal cannot be written.
+// whenever the process is killed. The entry's first record (and its name in
+// the folder) and its end reach the disk before their calls return, and the
+// records between at least once a second, so that a power cut loses at most
+// the undo of the renames of its last second. Every call throws zol::Failure
+// when the journal cannot be written, also where its folder is not one to
+// trust (see readJournal).
 class JournalWriter {
 public:
     // The entry is made in journalFolder (created owner-only when missing)
@@ -132,7 +143,10 @@ public:
     void renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity);
     void reserving();
     void reserved(const FileIdentity &reservation);
-    void end(const Ending &ending);
+    // How the entry ended. Where nothing was renamed there is no entry,
+    // unless evenEmpty: an undo that finishes one that was killed is written
+    // down also when every name was back already.
+    void end(const Ending &ending, bool evenEmpty = false);
     // The entry is given up: its file goes, so no undo takes back part of it.
     void abandon();
 
@@ -142,11 +156,16 @@ private:
     template<typename Fill>
     void write(qsizetype room, Fill fill);
     void grow(qsizetype needed);
+    // The records written reach the disk: the first at once, the others once
+    // a second has gone by since they last did.
+    void syncIfDue();
+    void unmap();
     void close();
 
     QString m_journalFolder;
     EntryHeader m_header;
-    QString m_path;
+    std::unique_ptr<JournalFolder> m_folder; // once the entry is begun
+    QByteArray m_name;                       // the entry's file in the folder
     qint64 m_id = 0;
     int m_fd = -1;
     // The lock that tells a running writer, on a description of its own: a
@@ -157,10 +176,16 @@ private:
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;
     std::optional<FileIdentity> m_lastIdentity; // the identity the last record wrote
+    std::optional<qint64> m_syncedAt;           // on the monotonic clock, in nanoseconds
 };
 
 // Every entry of the journal, oldest first; none when there is no journal.
-// Throws zol::Failure when the journal cannot be read or an entry is not one.
+// Nothing in the journal's folder is trusted: an entry that is no regular
+// file is never opened for reading, and one that is not an entry as this
+// program writes them, in any record, is among them with why it cannot be
+// read. Throws zol::Failure when the folder cannot be read, or is not one to
+// trust: a symbolic link, a folder of another user, or one that others may
+// write in.
 std::vector<JournalEntry> readJournal(const QString &journalFolder);
 
 } // namespace zol::fs

@@ -190,14 +190,41 @@ bool isShellSafe(QChar ch)
         || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || QStringView(u"_@%+=:,./-").contains(ch);
 }
 
+// What a terminal acts on rather than shows: the controls of C0 and C1 and
+// DEL, and the marks, embeddings, overrides and isolates that reorder the text
+// around them, so that a name would read as another.
+bool isControlOrDirection(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0x061C || unit == 0x200E || unit == 0x200F
+        || (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069);
+}
+
 bool needsEscape(QChar ch)
 {
-    return ch.unicode() < 0x20 || ch.unicode() == 0x7F || isEscape(ch.unicode());
+    return isControlOrDirection(ch.unicode()) || isEscape(ch.unicode());
 }
 
 QString hexEscape(unsigned byte)
 {
     return QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+}
+
+// A character that needs an escape, as $'...' takes it: the byte it stands
+// for, or its bytes in UTF-8, each as \xHH.
+QString escaped(QChar ch)
+{
+    if (ch == QLatin1Char('\n'))
+        return QStringLiteral("\\n");
+    if (ch == QLatin1Char('\t'))
+        return QStringLiteral("\\t");
+    if (ch == QLatin1Char('\r'))
+        return QStringLiteral("\\r");
+    if (isEscape(ch.unicode()))
+        return hexEscape(ch.unicode() - kEscapeBase);
+    QString bytes;
+    for (const char byte : QString(ch).toUtf8())
+        bytes += hexEscape(static_cast<unsigned char>(byte));
+    return bytes;
 }
 
 } // namespace
@@ -212,20 +239,22 @@ QString shellQuoted(const QString &name)
     for (const QChar ch : name) {
         if (ch == QLatin1Char('\'') || ch == QLatin1Char('\\'))
             quoted += QLatin1Char('\\') + ch;
-        else if (ch == QLatin1Char('\n'))
-            quoted += QStringLiteral("\\n");
-        else if (ch == QLatin1Char('\t'))
-            quoted += QStringLiteral("\\t");
-        else if (ch == QLatin1Char('\r'))
-            quoted += QStringLiteral("\\r");
-        else if (isEscape(ch.unicode()))
-            quoted += hexEscape(ch.unicode() - kEscapeBase);
         else if (needsEscape(ch))
-            quoted += hexEscape(ch.unicode());
+            quoted += escaped(ch);
         else
             quoted += ch;
     }
     return quoted + QLatin1Char('\'');
+}
+
+QString terminalText(const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), needsEscape))
+        return text;
+    QString shown;
+    for (const QChar ch : text)
+        shown += needsEscape(ch) ? escaped(ch) : QString(ch);
+    return shown;
 }
 
 } // namespace zol

@@ -24,7 +24,14 @@ QString foldedName(const QString &name);
 // The name as a shell would have it typed, for messages on a terminal: as it
 // stands when it holds only characters no shell treats specially, else in
 // single quotes, and in $'...' with escapes where it holds control
-// characters or bytes that are not UTF-8.
+// characters (C0, DEL and C1), marks, embeddings, overrides or isolates of
+// direction, or bytes that are not UTF-8: each such byte as \xHH, so that the
+// shell reads back exactly the name's bytes and the terminal shows them plainly.
 QString shellQuoted(const QString &name);
+
+// A text for a terminal that may hold names (a failure's text, what the
+// journal kept): the characters shellQuoted escapes escaped the same way,
+// the rest as it stands.
+QString terminalText(const QString &text);
 
 } // namespace zol

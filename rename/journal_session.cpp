@@ -61,9 +61,29 @@ void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const
             // rename fails next and says why.
             return;
         }
-        if (file)
-            writer.renaming(oldName, encodePath(newName), *file);
+        if (!file)
+            return;
+        writer.renaming(oldName, encodePath(newName), *file);
+        if (!m_firstFile) {
+            m_firstFile = *file;
+            m_firstName = oldName.toByteArray();
+        }
+        m_severalFiles = m_severalFiles || oldName != m_firstName;
     });
+}
+
+bool JournalSession::renamedNothing(const fs::Ending &ending) const
+{
+    // A failure changes nothing: where the first file failed, it is still
+    // under its old name.
+    if (ending.kind != fs::Ending::Kind::Failed || !m_firstFile || m_severalFiles)
+        return false;
+    try {
+        const std::optional<fs::FileIdentity> found = fs::identityAt(m_folder + decodeName(m_firstName));
+        return found && fs::isSameFile(*m_firstFile, *found);
+    } catch (const Failure &) {
+        return false;
+    }
 }
 
 void JournalSession::ended(const fs::Ending &ending)
@@ -71,7 +91,14 @@ void JournalSession::ended(const fs::Ending &ending)
     if (m_ended)
         return;
     m_ended = true;
-    writing([&](fs::JournalWriter &writer) { writer.end(ending); });
+    // A renaming that renamed nothing leaves no entry, which an undo would
+    // take for the last one to take back.
+    writing([&](fs::JournalWriter &writer) {
+        if (renamedNothing(ending))
+            writer.abandon();
+        else
+            writer.end(ending);
+    });
 }
 
 void JournalSession::reserving()

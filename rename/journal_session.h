@@ -45,6 +45,8 @@ public:
 
 private:
     void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName);
+    // Whether a renaming that ended so renamed no file at all.
+    bool renamedNothing(const fs::Ending &ending) const;
     template<typename Write>
     void writing(Write write);
 
@@ -55,6 +57,10 @@ private:
     std::optional<fs::FolderIdentities> m_identities;
     QString m_failure;
     bool m_ended = false;
+    // The first file written down, and whether others followed it.
+    std::optional<fs::FileIdentity> m_firstFile;
+    QByteArray m_firstName;
+    bool m_severalFiles = false;
 };
 
 } // namespace zol

@@ -62,6 +62,15 @@ TEST(ParseCommandLine, HelpNamesTheFolderAndTheOption)
     EXPECT_TRUE(help.contains(QStringLiteral("--home-by-default"))) << help.toStdString();
 }
 
+TEST(ParseCommandLine, AWrongOptionIsQuotedWithItsControlCharactersEscaped)
+{
+    const CommandLine line = parseCommandLine(
+        {QStringLiteral("zol"), QStringLiteral("--a") + QChar(0x9B) + QStringLiteral("2J") + QChar(0x202E)});
+    EXPECT_EQ(line.exitStatus, 2);
+    EXPECT_FALSE(line.output.contains(QChar(0x9B)) || line.output.contains(QChar(0x202E))) << line.output.toStdString();
+    EXPECT_TRUE(line.output.contains(QStringLiteral("a\\xc2\\x9b2J\\xe2\\x80\\xae"))) << line.output.toStdString();
+}
+
 TEST(ProgramArguments, KeepTheBytesOfAFolderThatIsNotUtf8)
 {
     QByteArray odd("/tmp/bad\xff" "dir");

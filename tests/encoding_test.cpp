@@ -5,7 +5,9 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +133,34 @@ INSTANTIATE_TEST_SUITE_P(Names, ShellQuoted, testing::Values(
     QuoteCase{"caf\xC3\xA9.txt", "'caf\xC3\xA9.txt'"},
     QuoteCase{"caf\xE9.txt", "$'caf\\xe9.txt'"},
     QuoteCase{"two\nlines\tand\r", "$'two\\nlines\\tand\\r'"},
-    QuoteCase{"it's\x01\\", "$'it\\'s\\x01\\\\'"}));
+    QuoteCase{"it's\x01\\", "$'it\\'s\\x01\\\\'"},
+    // What a terminal acts on: escape and DEL, the control introducer of
+    // C1, a next line, direction marks, overrides and isolates.
+    QuoteCase{"\x1B[2J\x7F", "$'\\x1b[2J\\x7f'"},
+    QuoteCase{"csi\xC2\x9B" "2J", "$'csi\\xc2\\x9b2J'"},
+    QuoteCase{"next\xC2\x85line", "$'next\\xc2\\x85line'"},
+    QuoteCase{"txt.\xE2\x80\xAEgpj.exe", "$'txt.\\xe2\\x80\\xaegpj.exe'"},
+    QuoteCase{"a\xE2\x80\xAA" "b\xE2\x80\xAC" "c", "$'a\\xe2\\x80\\xaab\\xe2\\x80\\xacc'"},
+    QuoteCase{"iso\xE2\x81\xA6late\xE2\x81\xA9", "$'iso\\xe2\\x81\\xa6late\\xe2\\x81\\xa9'"},
+    QuoteCase{"mark\xE2\x80\x8F\xD8\x9C", "$'mark\\xe2\\x80\\x8f\\xd8\\x9c'"},
+    QuoteCase{"\xE2\x80\xAE\xFF", "$'\\xe2\\x80\\xae\\xff'"}));
+
+// What bash reads back from the quoted form is the name's exact bytes.
+TEST(ShellQuotedNames, AreReadBackByBashAsTheNamesThemselves)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+        GTEST_SKIP() << "bash is not installed";
+    const QByteArray names[] = {"photo.jpg", "img001 (1) .jpg", "it's $HOME*?", "caf\xE9\n\t\r.txt", "\x1B[2J\x7F",
+                                "csi\xC2\x9B" "2J", "txt.\xE2\x80\xAEgpj.exe", "iso\xE2\x81\xA6late",
+                                "mark\xE2\x80\x8F\\\xD8\x9C'", "\xE2\x80\xAE\xFF"};
+    for (const QByteArray &name : names) {
+        SCOPED_TRACE(name.toPercentEncoding().toStdString());
+        QProcess bash;
+        bash.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("printf %s ") + shellQuoted(decodeName(name))});
+        ASSERT_TRUE(bash.waitForFinished(10000));
+        EXPECT_EQ(bash.readAllStandardOutput(), name);
+    }
+}
 
 } // namespace
 } // namespace zol

@@ -7,6 +7,8 @@
 #include "tests/support/window_fixture.h"
 #include "undo/undo.h"
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,6 +234,169 @@ TEST_F(UndoTest, ABatchWhoseJournalCannotBeWrittenRunsAndSaysSoOnce)
                                                         "%1/zol/ (Not a directory).").arg(blocked)});
     qputenv("XDG_STATE_HOME", nativeOf(state.path()));
     EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 2) << "no entry to undo";
+}
+
+// ---- An entry that renamed nothing
+
+TEST_F(UndoTest, ABatchThatRenamedNothingIsPassedOverForTheOneBefore)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    // The next batch fails at its first file: another program puts a folder
+    // at its name.
+    takeNameAfterTheListing(host, folder + QStringLiteral("yxa"),
+                            [](const QByteArray &target) { ASSERT_EQ(mkdir(target.constData(), 0755), 0); });
+    go("add", "y");
+    ASSERT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
+    ASSERT_EQ(rawContents(raw()), (Contents{{"xa", "a"}, {"xb", "b"}, {"yxa", "<folder>"}}));
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}, {"yxa", "<folder>"}}));
+    const undo::Answer again = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(again.exitStatus, 2);
+    EXPECT_FALSE(again.output.contains(QStringLiteral("put back"))) << again.output.toStdString();
+}
+
+TEST_F(UndoTest, AnEntryKilledBeforeItsFirstRenameIsPassedOverForTheOneBefore)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    {
+        // Killed once its first record was written, before the rename.
+        fs::JournalWriter killed(fs::journalFolder(), {0, fs::kAdd, folder, QStringLiteral("y"), 0});
+        killed.renaming("xa", "yxa", *fs::identityAt(folder + QStringLiteral("xa")));
+    }
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}}));
+}
+
+// ---- Entries that cannot be read
+
+// An entry's file put in the journal's folder by hand.
+void plantEntry(const QString &name, const QByteArray &content)
+{
+    writeRaw(nativeOf(fs::journalFolder() + name), content);
+}
+
+TEST_F(UndoTest, EntriesThatCannotBeReadArePassedOverOnceAndListed)
+{
+    startWith({"a", "private"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    // An entry that would move the private file out of its folder, and one
+    // that is no file.
+    const fs::FileIdentity privateFile = *fs::identityAt(folder + QStringLiteral("xprivate"));
+    plantEntry(QStringLiteral("entry-0000000050"),
+               "zol-journal 2\nbegin 1766592000 add " + raw() + " x 0\nrename ../loot/secret xprivate "
+                   + QByteArray::number(int(privateFile.inodesKept)) + ' ' + QByteArray::number(privateFile.device) + ' '
+                   + QByteArray::number(privateFile.inode) + " 0 0 0 0\nend done\n");
+    makeFifo(nativeOf(fs::journalFolder() + QStringLiteral("entry-0000000051")));
+
+    const QString history = undo::history().output;
+    EXPECT_TRUE(history.endsWith(QStringLiteral(
+        "#50  cannot be read: line 3 names something other than a file of its folder\n"
+        "#51  cannot be read: it is a FIFO, not a file\n")))
+        << history.toStdString();
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: journal entries #50, #51 are passed over, as they cannot be read "
+                                            "(zol --history says why)\n"
+                                            "All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"private", "private"}}));
+    EXPECT_EQ(rawContents(nativeOf(temp.path() + QStringLiteral("/../loot"))), Contents());
+
+    const undo::Answer nothing = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(nothing.exitStatus, 2);
+    EXPECT_EQ(nothing.output, QStringLiteral("zol: journal entries #50, #51 are passed over, as they cannot be read "
+                                             "(zol --history says why)\n"
+                                             "zol: there is nothing to undo\n"));
+}
+
+TEST_F(UndoTest, OneEntryThatCannotBeReadIsToldWithWhy)
+{
+    startWith({"a"});
+    go("add", "x");
+    plantEntry(QStringLiteral("entry-0000000050"), "zol-journal 2\nbegin 1766592000 add /f/ x 0\nend\n");
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_TRUE(answer.output.startsWith(QStringLiteral(
+        "zol: journal entry #50 is passed over, as it cannot be read: line 3 is not a record this program writes\n")))
+        << answer.output.toStdString();
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
+}
+
+// ---- A journal folder that is not the user's own alone
+
+struct JournalFolderCase {
+    const char *name;
+    std::function<void(const QByteArray &journal, const QByteArray &other)> make;
+    const char *why;
+};
+
+void PrintTo(const JournalFolderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UntrustedJournal : public UndoTest, public testing::WithParamInterface<JournalFolderCase> {};
+
+TEST_P(UntrustedJournal, IsNeitherReadNorWrittenAndTheBatchSaysSo)
+{
+    // Another folder holding an entry that would put the files back.
+    const QByteArray other = nativeOf(state.path()) + "/other";
+    startWith({"a"});
+    go("add", "x");
+    ASSERT_EQ(rename(nativeOf(fs::journalFolder()).chopped(1).constData(), other.constData()), 0);
+    GetParam().make(nativeOf(fs::journalFolder()).chopped(1), other);
+    const Contents journalBefore = rawContents(other);
+
+    go("add", "y");
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in "
+                                                        "%1 (%2).").arg(fs::journalFolder(), QString::fromUtf8(GetParam().why))});
+    const QString refused = QStringLiteral("zol: the journal in %1 cannot be read: %2\n")
+                                .arg(shellQuoted(fs::journalFolder()), QString::fromUtf8(GetParam().why));
+    for (const undo::Answer &answer : {undo::undoLast(std::nullopt, false), undo::history()}) {
+        EXPECT_EQ(answer.exitStatus, 2);
+        EXPECT_EQ(answer.output, refused);
+    }
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}}));
+    EXPECT_EQ(rawContents(other), journalBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UntrustedJournal, testing::Values(
+    JournalFolderCase{"ALink", [](const QByteArray &journal, const QByteArray &other) { makeLink(journal, other); },
+                      "the folder is a symbolic link, not a folder of its own"},
+    JournalFolderCase{"OthersMayWrite",
+                      [](const QByteArray &journal, const QByteArray &other) {
+                          ASSERT_EQ(rename(other.constData(), journal.constData()), 0);
+                          ASSERT_EQ(chmod(journal.constData(), 0777), 0);
+                      },
+                      "others may write in the folder"}),
+    [](const testing::TestParamInfo<JournalFolderCase> &info) { return std::string(info.param.name); });
+
+// ---- Names on the terminal
+
+TEST_F(UndoTest, NamesThatWouldMoveTheCursorOrTurnTheTextAroundAreShownEscaped)
+{
+    // A terminal's control introducer (U+009B), escape, a direction override
+    // and an isolate.
+    startWith({"a\xC2\x9B" "2J", "b\x1B[31m", "c\xE2\x80\xAEtxt.exe", "d\xE2\x81\xA6x"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    const undo::Answer answer = undo::undoLast(std::nullopt, true);
+    EXPECT_EQ(answer.exitStatus, 0);
+    for (const char16_t raw : {u'\x9B', u'\x1B', u'\x202E', u'\x2066'})
+        EXPECT_FALSE(answer.output.contains(QChar(raw))) << answer.output.toStdString();
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("would rename $'xa\\xc2\\x9b2j' to $'a\\xc2\\x9b2J'")))
+        << answer.output.toStdString();
+    EXPECT_TRUE(answer.output.contains(QStringLiteral("would rename $'xc\\xe2\\x80\\xaetxt.exe' to $'c\\xe2\\x80\\xaetxt.exe'")))
+        << answer.output.toStdString();
 }
 
 } // namespace

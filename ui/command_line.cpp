@@ -25,11 +25,12 @@ const QString kUndo = QStringLiteral("undo");
 const QString kHistory = QStringLiteral("history");
 const QString kDryRun = QStringLiteral("dry-run");
 
+// The text may quote what was typed, as the terminal is to show it.
 CommandLine wrongUse(const QString &text)
 {
     CommandLine line;
     line.exitStatus = kWrongUse;
-    line.output = text + QLatin1Char('\n');
+    line.output = terminalText(text) + QLatin1Char('\n');
     return line;
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zol::undo {
 
@@ -50,16 +51,43 @@ bool isMadeIn(const JournalEntry &entry, const QString &folder)
     return entry.header.folder == folder || asFolder(fs::resolvedFolder(entry.header.folder)) == folder;
 }
 
-const JournalEntry *newestToUndo(const std::vector<JournalEntry> &entries, const std::optional<QString> &folder)
+// The entries an undo may take back, newest first: batches and renames (in
+// folder, when one is named) that were read and are not undone yet.
+std::vector<const JournalEntry *> entriesToUndo(const std::vector<JournalEntry> &entries,
+                                                const std::optional<QString> &folder)
 {
     const std::optional<QString> wanted = folder ? std::optional(matchedFolder(*folder)) : std::nullopt;
+    std::vector<const JournalEntry *> found;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
+        if (!it->unreadable.isEmpty() || it->header.mode == fs::kUndo || it->renames.empty() || isUndone(entries, *it))
             continue;
         if (!wanted || isMadeIn(*it, *wanted))
-            return &*it;
+            found.push_back(&*it);
     }
-    return nullptr;
+    return found;
+}
+
+// The line that tells of the entries an undo passed over as they cannot be
+// read: those after the one it takes back, or every one when it takes none.
+QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEntry *taken)
+{
+    std::vector<const JournalEntry *> passed;
+    for (const JournalEntry &entry : entries) {
+        if (!entry.unreadable.isEmpty() && (!taken || entry.id > taken->id))
+            passed.push_back(&entry);
+    }
+    if (passed.empty())
+        return {};
+    if (passed.size() == 1) {
+        return QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be read: %2\n")
+            .arg(passed[0]->id)
+            .arg(terminalText(passed[0]->unreadable));
+    }
+    QStringList ids;
+    for (const JournalEntry *entry : passed)
+        ids << QStringLiteral("#%1").arg(entry->id);
+    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be read (zol --history says why)\n")
+        .arg(ids.join(QStringLiteral(", ")));
 }
 
 QString timeText(qint64 seconds)
@@ -81,7 +109,7 @@ QString endingText(const JournalEntry &entry)
     case fs::Ending::Kind::Failed:
         break;
     }
-    return QStringLiteral("failed: ") + entry.ending->failure;
+    return QStringLiteral("failed: ") + terminalText(entry.ending->failure);
 }
 
 QString whatText(const JournalEntry &entry)
@@ -96,6 +124,13 @@ QString whatText(const JournalEntry &entry)
 QString filesText(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+// Whether two files found at one moment are one file under two names, as a
+// hard link made by a rename that was cut short leaves it.
+bool isOneFile(const fs::FileIdentity &a, const fs::FileIdentity &b)
+{
+    return a.device == b.device && a.inode == b.inode;
 }
 
 // The undo of one entry, written down as it goes.
@@ -144,12 +179,23 @@ public:
                 left(*it, failure.text());
             }
         }
+        // An undo that was killed is finished by this one, also where it had
+        // put back every name already.
         write([&](fs::JournalWriter &writer) {
             writer.end(m_left == 0 ? fs::Ending{}
                                    : fs::Ending{fs::Ending::Kind::Failed,
-                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))});
+                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))},
+                       !m_killedRenamesBack.empty());
         });
         return answer();
+    }
+
+    // Whether the entry renamed nothing that is still to be put back: every
+    // file has its old name, no empty file reserves a name, and no undo of it
+    // was killed that this one would finish.
+    bool renamedNothing() const
+    {
+        return m_renamed == 0 && m_removed == 0 && m_left == 0 && m_killedRenamesBack.empty();
     }
 
     void reserving() override
@@ -171,30 +217,49 @@ private:
     void putBack(const RenameRecord &record, bool lastCutShort)
     {
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        if (atOld && isBack(record, *atOld)) {
+        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const bool renamedIsAtNew = atNew && fs::isRenamedFile(record, *atNew);
+        // Where the volume keeps no lasting identity, a file like the one
+        // renamed at both names may be a new one at the old name, or only a
+        // name the system still remembers for the file now at the new one
+        // (just after a rename of the letter case alone, on a volume that
+        // ignores it). Only the rename, which never replaces, tells them
+        // apart: it is refused where another file holds the old name.
+        const bool alikeAtBoth =
+            atOld && renamedIsAtNew && !record.identity.inodesKept && !isOneFile(*atOld, *atNew);
+        const QString takenByLookAlike =
+            QStringLiteral("its old name %1 is taken by a file that looks the same").arg(shellQuoted(record.oldName));
+        if (atOld && isBack(record, *atOld) && !alikeAtBoth) {
             // Never renamed (a crash came first), or put back already.
             removeLeftReservation(record, lastCutShort);
-            ++m_back;
             return;
         }
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
         if (!atNew)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
-        if (!fs::isRenamedFile(record, *atNew))
+        if (!renamedIsAtNew)
             return left(record, QStringLiteral("another file has this name now"));
-        if (atOld)
+        if (atOld && !alikeAtBoth)
             return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
         if (m_dryRun) {
+            if (alikeAtBoth)
+                return left(record, takenByLookAlike);
             m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
-        } else {
-            // The file as it is now: on a volume that numbers its files afresh,
-            // the batch's reservation may have given it a time of its own.
-            write([&](fs::JournalWriter &writer) {
-                writer.renaming(encodePath(record.newName), encodePath(record.oldName), *atNew);
-            });
-            fs::renameEntry(m_folder, record.newName, record.oldName, this);
+            ++m_renamed;
+            return;
         }
-        ++m_back;
+        // The file as it is now: on a volume that numbers its files afresh,
+        // the batch's reservation may have given it a time of its own.
+        write([&](fs::JournalWriter &writer) {
+            writer.renaming(encodePath(record.newName), encodePath(record.oldName), *atNew);
+        });
+        try {
+            fs::renameEntry(m_folder, record.newName, record.oldName, this);
+        } catch (const Failure &failure) {
+            if (alikeAtBoth && failure.errorNumber() == EEXIST)
+                return left(record, takenByLookAlike);
+            throw;
+        }
+        ++m_renamed;
     }
 
     // Whether found, at the record's old name, is its file: never renamed, or
@@ -221,6 +286,7 @@ private:
             || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
             return;
         const QString name = shellQuoted(record.newName);
+        ++m_removed;
         if (m_dryRun) {
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
             return;
@@ -232,7 +298,7 @@ private:
     void left(const RenameRecord &record, const QString &why)
     {
         ++m_left;
-        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), why);
+        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), terminalText(why));
     }
 
     template<typename Write>
@@ -253,7 +319,7 @@ private:
     {
         const QString where = m_journalFolder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(m_journalFolder);
         m_lines << QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
-                       .arg(where, failure.text());
+                       .arg(where, terminalText(failure.text()));
     }
 
     Answer answer() const
@@ -261,12 +327,26 @@ private:
         const qsizetype count = qsizetype(m_entry.renames.size());
         const QString folder = shellQuoted(m_folder);
         QString summary;
-        if (m_dryRun)
-            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_back).arg(filesText(count), folder);
-        else if (m_left == 0)
-            summary = QStringLiteral("%1 put back in %2").arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count), folder);
-        else
-            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_back).arg(filesText(count), folder);
+        if (m_dryRun) {
+            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_renamed).arg(filesText(count), folder);
+        } else if (m_left == 0 && m_renamed == count) {
+            summary = QStringLiteral("%1 put back in %2")
+                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
+                               folder);
+        } else if (m_left == 0 && m_renamed == 0) {
+            summary = QStringLiteral("%1 back in %2 already")
+                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
+                               folder);
+        } else {
+            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_renamed).arg(filesText(count), folder);
+        }
+        // Files never renamed (the renaming was killed first) or put back
+        // by an undo that was killed.
+        const qsizetype alreadyBack = count - m_renamed - m_left;
+        if (m_left == 0 && m_renamed > 0 && alreadyBack > 0) {
+            summary += alreadyBack == 1 ? QStringLiteral("; the other had its old name already")
+                                        : QStringLiteral("; the other %1 had their old names already").arg(alreadyBack);
+        }
         const QString lines = m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         return {m_left == 0 ? kAllBack : kSomeLeft, lines + summary + QStringLiteral(".\n")};
     }
@@ -279,16 +359,36 @@ private:
     QStringList m_lines;
     // The renames back written down by undos of this entry that were killed.
     std::vector<const RenameRecord *> m_killedRenamesBack;
-    qsizetype m_back = 0;
+    qsizetype m_renamed = 0; // put back now
+    qsizetype m_removed = 0; // reservations removed
     qsizetype m_left = 0;
 };
 
+// Whether an undo of the entry would do anything: an entry whose every file
+// still has its old name (its program was killed before the first rename, or
+// an older one wrote down a batch whose first rename failed) is no batch to
+// take back. One that cannot be looked at is, and its undo says why.
+bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry> &entries)
+{
+    Undoing trial(entry, true);
+    try {
+        trial.run(entries);
+    } catch (const Failure &) {
+        return true;
+    }
+    return !trial.renamedNothing();
+}
+
 std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
 {
+    QString folder;
     try {
-        return fs::readJournal(fs::journalFolder());
+        folder = fs::journalFolder();
+        return fs::readJournal(folder);
     } catch (const Failure &failure) {
-        failed = refusal(kNothingToUndo, QStringLiteral("the journal cannot be read: ") + failure.text());
+        const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
+        failed = refusal(kNothingToUndo,
+                         QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
         return std::nullopt;
     }
 }
@@ -301,22 +401,34 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
     if (!entries)
         return failed;
-    const JournalEntry *entry = newestToUndo(*entries, folder);
+    const JournalEntry *entry = nullptr;
+    for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
+        // A renaming still running is not judged by the files it has not reached yet.
+        if (candidate->beingWritten || renamedSomething(*candidate, *entries)) {
+            entry = candidate;
+            break;
+        }
+    }
+    const QString passedOver = passedOverText(*entries, entry);
+    Answer answer;
     if (!entry) {
-        return refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
-                                              : QStringLiteral("there is nothing to undo"));
+        answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
+                                                : QStringLiteral("there is nothing to undo"));
+    } else if (entry->beingWritten) {
+        answer = refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
+                                        .arg(shellQuoted(entry->header.folder)));
+    } else {
+        Undoing undoing(*entry, dryRun);
+        try {
+            answer = undoing.run(*entries);
+        } catch (const Failure &failure) {
+            // The folder itself cannot be looked at.
+            answer = refusal(kSomeLeft,
+                             shellQuoted(entry->header.folder) + QStringLiteral(": ") + terminalText(failure.text()));
+        }
     }
-    if (entry->beingWritten) {
-        return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
-                                      .arg(shellQuoted(entry->header.folder)));
-    }
-    Undoing undoing(*entry, dryRun);
-    try {
-        return undoing.run(*entries);
-    } catch (const Failure &failure) {
-        // The folder itself cannot be looked at.
-        return refusal(kSomeLeft, shellQuoted(entry->header.folder) + QStringLiteral(": ") + failure.text());
-    }
+    answer.output.prepend(passedOver);
+    return answer;
 }
 
 Answer history()
@@ -327,6 +439,10 @@ Answer history()
         return failed;
     QString output;
     for (const JournalEntry &entry : *entries) {
+        if (!entry.unreadable.isEmpty()) {
+            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
+            continue;
+        }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
         output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
                       .arg(entry.id)

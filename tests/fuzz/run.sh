@@ -13,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-60}
-targets=(names_fuzz number_fuzz)
+targets=(names_fuzz number_fuzz journal_fuzz)
 
 command -v clang++ >/dev/null || {
   echo "fuzz: clang++ is missing (bash tools/install-deps.sh installs it)" >&2

@@ -417,6 +417,39 @@ TEST_P(StickTest, ANameTheVolumeDoesNotAllowIsSaidToBeSo)
 INSTANTIATE_TEST_SUITE_P(Volumes, StickTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
+// ---- A new file like the one renamed, where the volume keeps no lasting identity
+
+class LookAlikeTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(GetParam());
+    }
+};
+
+// Which of the two is the renamed file cannot be told, so neither is touched.
+TEST_P(LookAlikeTest, AFileLikeTheRenamedOneAtItsOldNameIsLeftAndListed)
+{
+    startOn({"a.txt", "b.txt"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    writeRaw(raw("a.txt"), "A.TXT");
+    struct stat renamed {};
+    ASSERT_EQ(lstat(raw("xa.txt").constData(), &renamed), 0);
+    const timespec sameTimes[2] = {renamed.st_atim, renamed.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, raw("a.txt").constData(), sameTimes, 0), 0) << std::strerror(errno);
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 1);
+    EXPECT_EQ(answer.output, QStringLiteral("xa.txt is left as it is: its old name a.txt is taken by a file that looks "
+                                            "the same\n1 of 2 files put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"a.txt", "A.TXT"}, {"b.txt", "b.txt"}, {"xa.txt", "a.txt"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, LookAlikeTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
+
 // A FAT16 root folder holds a fixed number of entries (512 as a rule), and
 // the reservation needs one more.
 TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)

@@ -118,6 +118,8 @@ public:
     // where the volume has one (a pass-through, a share, a union, a cloud
     // mount); empty otherwise.
     const QString &backing() const { return m_backing; }
+    // The image file the volume is made in, where it has one.
+    const QString &image() const { return m_image; }
 
 private:
     static QByteArray native(const QString &path) { return QFile::encodeName(path); }

@@ -1,0 +1,167 @@
+#include "fs/journal_folder.h"
+
+#include "fs/sys.h"
+#include "names/failure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+namespace {
+
+const QByteArray kEntryPrefix = "entry-";
+// Entry numbers are written this wide at the least, so that a listing in
+// the order of names is one in the order of numbers too.
+constexpr int kIdWidth = 10;
+
+// Every folder above path that is missing made, readable by its owner only.
+void makeFoldersAbove(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray folder = path.left(slash);
+        if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            throw Failure::fromErrno(errno);
+    }
+}
+
+// Why the folder at path, which open() refused as no folder, is not one.
+Failure notAFolder(const QByteArray &path)
+{
+    struct stat st {};
+    if (lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return Failure(QStringLiteral("the folder is a symbolic link, not a folder of its own"), ELOOP);
+    return Failure::fromErrno(ENOTDIR);
+}
+
+// The entry's number: "entry-" and digits only, of any width that a number
+// holds.
+std::optional<qint64> entryId(const char *name)
+{
+    const QByteArrayView view(name);
+    if (!view.startsWith(kEntryPrefix) || view.size() == kEntryPrefix.size())
+        return std::nullopt;
+    const char *first = view.data() + kEntryPrefix.size();
+    const char *last = view.data() + view.size();
+    if (!std::all_of(first, last, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    qint64 id = 0;
+    const std::from_chars_result result = std::from_chars(first, last, id);
+    if (result.ec != std::errc() || result.ptr != last)
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
+{
+    QByteArray bytes = sys::systemPath(path);
+    // A trailing "/" would have a link to a folder followed.
+    while (bytes.size() > 1 && bytes.endsWith('/'))
+        bytes.chop(1);
+    std::optional<QByteArray> madeIn;
+    if (make) {
+        makeFoldersAbove(bytes);
+        if (mkdir(bytes.constData(), 0700) == 0)
+            madeIn = bytes.left(std::max<qsizetype>(bytes.lastIndexOf('/'), 1));
+        else if (errno != EEXIST)
+            throw Failure::fromErrno(errno);
+    }
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT && !make)
+            return std::nullopt;
+        if (errno == ENOTDIR || errno == ELOOP)
+            throw notAFolder(bytes);
+        throw Failure::fromErrno(errno);
+    }
+    JournalFolder folder(fd, std::move(madeIn));
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        throw Failure::fromErrno(errno);
+    // Whoever may write in the folder may put there an entry that renames
+    // the user's files, or take away one that would put them back.
+    if (st.st_uid != geteuid())
+        throw Failure(QStringLiteral("the folder belongs to another user"), EPERM);
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        throw Failure(QStringLiteral("others may write in the folder"), EPERM);
+    return folder;
+}
+
+JournalFolder::JournalFolder(int fd, std::optional<QByteArray> madeIn)
+    : m_fd(fd)
+    , m_madeIn(std::move(madeIn))
+{
+}
+
+JournalFolder::JournalFolder(JournalFolder &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_madeIn(std::move(other.m_madeIn))
+{
+}
+
+JournalFolder::~JournalFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::vector<EntryFile> JournalFolder::entries() const
+{
+    // A listing of its own, so that the folder's descriptor keeps its place.
+    const int listed = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        throw Failure::fromErrno(errno);
+    const sys::DirHandle dir(fdopendir(listed));
+    if (!dir) {
+        const int error = errno;
+        ::close(listed);
+        throw Failure::fromErrno(error);
+    }
+    std::vector<EntryFile> files;
+    while (const dirent *entry = sys::nextEntry(dir.get())) {
+        const std::optional<qint64> id = entryId(entry->d_name);
+        if (!id)
+            continue;
+        mode_t type = DTTOIF(entry->d_type);
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            type = fstatat(m_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
+        }
+        files.push_back({*id, QByteArray(entry->d_name), type});
+    }
+    std::sort(files.begin(), files.end(), [](const EntryFile &a, const EntryFile &b) {
+        return a.id != b.id ? a.id < b.id : a.name < b.name;
+    });
+    return files;
+}
+
+void JournalFolder::sync()
+{
+    if (fsync(m_fd) != 0)
+        throw Failure::fromErrno(errno);
+    if (!m_madeIn)
+        return;
+    const int above = ::open(m_madeIn->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = above < 0 || fsync(above) != 0 ? errno : 0;
+    if (above >= 0)
+        ::close(above);
+    if (error)
+        throw Failure::fromErrno(error);
+    m_madeIn.reset();
+}
+
+QByteArray JournalFolder::entryName(qint64 id)
+{
+    return kEntryPrefix + QByteArray::number(id).rightJustified(kIdWidth, '0');
+}
+
+} // namespace zol::fs

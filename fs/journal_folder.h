@@ -1,0 +1,60 @@
+#pragma once
+
+// The journal's folder as the journal uses it: opened once, checked to be a
+// folder of the user's own that nobody else may write, and from then on named
+// only through that descriptor, so that a folder swapped in after the check is
+// never followed. Used inside fs/ only.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace zol::fs {
+
+// A file of the journal's folder named as an entry: "entry-" and its number.
+struct EntryFile {
+    qint64 id;
+    QByteArray name;
+    mode_t type; // its file-type bits, the entry itself and not a link's target; 0 once gone
+};
+
+class JournalFolder {
+public:
+    // The folder at path (ending in "/"). With make, a folder that is missing
+    // is made readable by its owner only, and the folders above it with it;
+    // without, a missing folder is none. Throws zol::Failure when the folder
+    // cannot be opened, or is not one to trust: a symbolic link, a folder of
+    // another user, or one that others may write in.
+    static std::optional<JournalFolder> open(const QString &path, bool make);
+
+    JournalFolder(JournalFolder &&other) noexcept;
+    JournalFolder &operator=(JournalFolder &&other) = delete;
+    JournalFolder(const JournalFolder &) = delete;
+    JournalFolder &operator=(const JournalFolder &) = delete;
+    ~JournalFolder();
+
+    int fd() const { return m_fd; }
+
+    // The entries' files, oldest first. Throws zol::Failure when the folder
+    // cannot be read.
+    std::vector<EntryFile> entries() const;
+
+    // Makes the folder's own entries reach the disk: those of an entry just
+    // made, and, when the folder was made just now, its entry in the folder
+    // above. Throws zol::Failure.
+    void sync();
+
+    // The name of the entry numbered id.
+    static QByteArray entryName(qint64 id);
+
+private:
+    JournalFolder(int fd, std::optional<QByteArray> madeIn);
+
+    int m_fd = -1;
+    std::optional<QByteArray> m_madeIn; // the folder above, when the folder was made now
+};
+
+} // namespace zol::fs

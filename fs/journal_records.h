@@ -1,0 +1,94 @@
+#pragma once
+
+// The journal's records as text: written straight into the entry's file, and
+// read back checked whole, since whatever lies in the journal's folder is
+// read as untrusted input. Used inside fs/ only (and by its fuzz target).
+#include "fs/journal.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+namespace zol::fs::records {
+
+inline const QByteArray kFirstLine = "zol-journal 2";
+// Entries written before a field could be kSame read as they always did.
+inline const QByteArray kFirstLineBefore = "zol-journal 1";
+// A field of an identity equal to the same field of the identity written
+// before it in the entry: the files of a batch differ by their inode alone,
+// so the record of each file of a batch is a quarter shorter.
+inline const QByteArray kSame = "=";
+
+// One record's text, written straight where it goes: fields apart by one
+// blank, bytes other than the printable ASCII ones (and "%") as %XX. Nothing
+// is allocated, so a record for every file of a batch costs next to nothing.
+class RecordText {
+public:
+    // The most room a field of so many bytes, or a number, takes.
+    static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
+    static constexpr qsizetype kNumberRoom = 1 + 20;
+    static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
+
+    explicit RecordText(char *at)
+        : m_at(at)
+    {
+    }
+
+    void word(QByteArrayView text)
+    {
+        std::memcpy(m_at, text.data(), std::size_t(text.size()));
+        m_at += text.size();
+    }
+
+    void bytes(QByteArrayView bytes)
+    {
+        static const char kHex[] = "0123456789ABCDEF";
+        *m_at++ = ' ';
+        for (const char ch : bytes) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte > 0x20 && byte < 0x7F && byte != '%') {
+                *m_at++ = ch;
+                continue;
+            }
+            *m_at++ = '%';
+            *m_at++ = kHex[byte >> 4];
+            *m_at++ = kHex[byte & 0xF];
+        }
+    }
+
+    template<typename Integer>
+    void number(Integer value)
+    {
+        *m_at++ = ' ';
+        m_at = std::to_chars(m_at, m_at + kNumberRoom, value).ptr;
+    }
+
+    // Fields equal to those of before, the identity written before it in
+    // the entry (if any), are written as kSame.
+    void identity(const FileIdentity &identity, const std::optional<FileIdentity> &before);
+
+    // Ends the record; past its line break.
+    char *end()
+    {
+        *m_at++ = '\n';
+        return m_at;
+    }
+
+private:
+    char *m_at;
+};
+
+QByteArray endingWord(Ending::Kind kind);
+
+// What an entry's file holds, up to its first NUL: after the records comes
+// the zeros of the room the file was given, and a record cut short by a crash
+// is no record. None when not even the entry's first record is whole, as when
+// its program was killed before it renamed anything. An entry that is not one
+// as this program writes them, in any record, comes back with nothing but
+// why it cannot be read.
+std::optional<JournalEntry> parseEntry(QByteArrayView content);
+
+} // namespace zol::fs::records
