@@ -75,10 +75,10 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
     throw Failure::fromErrno(EEXIST);
 }
 
-void renameEntry(const QString &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)
+void renameEntry(const RenamingFolder &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)
 {
     const QByteArray old = systemName(oldName);
-    if (!renameIfFree(RenamingFolder(folder), old.constData(), newName, watch))
+    if (!renameIfFree(folder, old.constData(), newName, watch))
         throw Failure::fromErrno(EEXIST);
 }
 

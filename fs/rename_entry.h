@@ -7,7 +7,7 @@
 
 namespace zol::fs {
 
-// Renames the entry oldName of folder (ending in "/") to newName without
+// Renames the entry oldName of the folder held open to newName without
 // ever replacing an existing entry (also when the target is the same name, a
 // hidden file, a folder or a dangling link), or throws zol::Failure with the
 // system's text. Both are bare names: one with a "/" or a NUL, or "." or
@@ -16,7 +16,7 @@ namespace zol::fs {
 // target. Where a volume takes neither the no-replace flag nor hard links,
 // the new name is first created empty, so a process killed right then
 // leaves that empty file and every file whole.
-void renameEntry(const QString &folder, const QString &oldName, const QString &newName,
+void renameEntry(const RenamingFolder &folder, const QString &oldName, const QString &newName,
                  ReservationWatch *watch = nullptr);
 
 // Renames the entry old of folder (its bytes as read) to name as renameEntry

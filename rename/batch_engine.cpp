@@ -38,7 +38,7 @@ bool BatchEngine::renameTo(int position, const QString &lowered)
     if (lowered.isEmpty()) {
         const std::optional<QString> free = UniqueName(m_folderPath, lowered, fs::literalProbe, keepFailure);
         if (free)
-            m_journal.renameEntry(m_files[position], lowerName(*free));
+            m_journal.renameEntry(m_folder, m_files[position], lowerName(*free));
         return free.has_value();
     }
     const char *old = m_files.bytesAt(position);

@@ -41,21 +41,25 @@ bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *
     return fs::renameIfFree(folder, old, name, this);
 }
 
-void JournalSession::renameEntry(const QString &oldName, const QString &newName)
+void JournalSession::renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
+                                 const std::optional<fs::FileIdentity> &known)
 {
-    renaming(encodePath(oldName), 0, newName);
-    fs::renameEntry(m_folder, oldName, newName, this);
+    renaming(encodePath(oldName), 0, newName, known);
+    fs::renameEntry(folder, oldName, newName, this);
 }
 
-void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName)
+void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName,
+                              const std::optional<fs::FileIdentity> &known)
 {
     writing([&](fs::JournalWriter &writer) {
         if (m_scope == Scope::Batch && !m_identities)
             m_identities.emplace(m_folder);
-        std::optional<fs::FileIdentity> file;
+        std::optional<fs::FileIdentity> file = known;
         try {
-            file = m_identities ? m_identities->of(oldName, listedInode)
-                                : fs::identityAt(m_folder + decodeName(oldName.toByteArray()));
+            if (!file) {
+                file = m_identities ? m_identities->of(oldName, listedInode)
+                                    : fs::identityAt(m_folder + decodeName(oldName.toByteArray()));
+            }
         } catch (const Failure &) {
             // A file that cannot be looked at cannot be renamed either: its
             // rename fails next and says why.
@@ -86,7 +90,7 @@ bool JournalSession::renamedNothing(const fs::Ending &ending) const
     }
 }
 
-void JournalSession::ended(const fs::Ending &ending)
+void JournalSession::ended(const fs::Ending &ending, bool evenEmpty)
 {
     if (m_ended)
         return;
@@ -94,10 +98,10 @@ void JournalSession::ended(const fs::Ending &ending)
     // A renaming that renamed nothing leaves no entry, which an undo would
     // take for the last one to take back.
     writing([&](fs::JournalWriter &writer) {
-        if (renamedNothing(ending))
+        if (!evenEmpty && m_scope != Scope::Undo && renamedNothing(ending))
             writer.abandon();
         else
-            writer.end(ending);
+            writer.end(ending, evenEmpty);
     });
 }
 

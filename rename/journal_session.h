@@ -8,7 +8,7 @@
 
 namespace zol {
 
-// One entry of the journal as a batch or a single rename writes it: each
+// One entry of the journal as a batch, a single rename or an undo writes it: each
 // rename is written down before it is made, so that `zol --undo` can take it
 // back, and the entry ends with how the renaming ended. Writing it never stops
 // the renaming: when the journal cannot be written, the entry is given up, so
@@ -18,6 +18,7 @@ public:
     enum class Scope {
         Batch,   // many files of one folder, their identities read with the folder
         OneFile, // a single rename
+        Undo,    // an undo, whose entry stays however it ended, as it marks the one it took back
         None,    // nothing written (the benchmarks' floor)
     };
 
@@ -27,11 +28,13 @@ public:
     // file of folder named old (its bytes as listed, and the inode number the
     // listing gave it, or 0) to name.
     bool renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode, const QString &name);
-    // Writes the rename down, then renames as fs::renameEntry does in the
-    // entry's folder.
-    void renameEntry(const QString &oldName, const QString &newName);
-    // How the renaming ended; the first call counts.
-    void ended(const fs::Ending &ending);
+    // Writes the rename down, then renames as fs::renameEntry does; with
+    // the file's identity where it is known already.
+    void renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
+                     const std::optional<fs::FileIdentity> &known = std::nullopt);
+    // How the renaming ended; the first call counts. An entry that renamed
+    // nothing is given up, unless evenEmpty (see fs::JournalWriter::end).
+    void ended(const fs::Ending &ending, bool evenEmpty = false);
 
     bool isScoped() const { return m_scope != Scope::None; }
     // Why the journal could not be written, or an empty text.
@@ -44,7 +47,8 @@ public:
     void reserved(const QString &newPath) override;
 
 private:
-    void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName);
+    void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName,
+                  const std::optional<fs::FileIdentity> &known = std::nullopt);
     // Whether a renaming that ended so renamed no file at all.
     bool renamedNothing(const fs::Ending &ending) const;
     template<typename Write>

@@ -133,10 +133,11 @@ void SingleRename::renameSelected()
                            {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
     const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This rename")); };
     try {
+        const fs::RenamingFolder folder(s.CurFolder);
         if (isNewNameOwnName())
-            changeCaseOnly(journal);
+            changeCaseOnly(folder, journal);
         else
-            journal.renameEntry(oldName, s.NewName);
+            journal.renameEntry(folder, oldName, s.NewName);
     } catch (const Failure &failure) {
         ended({fs::Ending::Kind::Failed, failure.text()});
         throw;
@@ -144,18 +145,18 @@ void SingleRename::renameSelected()
     ended({fs::Ending::Kind::Done, {}});
 }
 
-void SingleRename::changeCaseOnly(JournalSession &journal)
+void SingleRename::changeCaseOnly(const fs::RenamingFolder &folder, JournalSession &journal)
 {
     // The volume matches names without regard to letter case, so no rename
     // that never replaces can give the file a new spelling of its own name.
     // It passes through a free name instead, and has a name at every moment.
     const QString passing = freePassingName();
-    journal.renameEntry(s.OldName, passing);
+    journal.renameEntry(folder, s.OldName, passing);
     try {
-        journal.renameEntry(passing, s.NewName);
+        journal.renameEntry(folder, passing, s.NewName);
     } catch (const Failure &failure) {
         try {
-            journal.renameEntry(passing, s.OldName);
+            journal.renameEntry(folder, passing, s.OldName);
         } catch (const Failure &) {
             throw Failure(failure.text() + QStringLiteral(" The file is now named %1.").arg(s.CurFolder + passing),
                           failure.errorNumber());

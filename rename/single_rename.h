@@ -26,7 +26,7 @@ private:
     // letter case, as a volume that matches names without regard to it finds.
     bool isNewNameOwnName() const;
     void renameSelected();
-    void changeCaseOnly(JournalSession &journal);
+    void changeCaseOnly(const fs::RenamingFolder &folder, JournalSession &journal);
     QString freePassingName() const;
 
     FileSelection &selection;

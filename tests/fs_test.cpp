@@ -219,7 +219,7 @@ TEST_P(RenameRefuses, AnExistingTargetAndChangesNothing)
     const QByteArray targetContent = contentOf(c.name);
     const QByteArray targetLink = linkTarget(c.name);
 
-    expectFailure(EEXIST, [&] { renameEntry(folder(), "source.txt", c.name); });
+    expectFailure(EEXIST, [&] { renameEntry(RenamingFolder(folder()), "source.txt", c.name); });
 
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
     EXPECT_EQ(typeOf(c.name), targetType);
@@ -236,14 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Targets, RenameRefuses, testing::Values(
 
 TEST_F(FsTest, RenameOfAMissingFileFails)
 {
-    expectFailure(ENOENT, [&] { renameEntry(folder(), "missing.txt", "new.txt"); });
+    expectFailure(ENOENT, [&] { renameEntry(RenamingFolder(folder()), "missing.txt", "new.txt"); });
     EXPECT_FALSE(exists("new.txt"));
 }
 
 TEST_F(FsTest, RenameRefusesANameTooLong)
 {
     writeFile("source.txt", "source bytes");
-    expectFailure(ENAMETOOLONG, [&] { renameEntry(folder(), "source.txt", QString(256, 'n')); });
+    expectFailure(ENAMETOOLONG, [&] { renameEntry(RenamingFolder(folder()), "source.txt", QString(256, 'n')); });
     EXPECT_EQ(contentOf("source.txt"), "source bytes");
 }
 
@@ -274,7 +274,7 @@ TEST_P(RenameRefusesNotAName, AndChangesNothing)
     };
     const auto before = tree();
     const QString work = folder() + "work/";
-    for (const auto &rename : {std::function<void()>([&] { renameEntry(work, c.oldName, c.newName); }),
+    for (const auto &rename : {std::function<void()>([&] { renameEntry(RenamingFolder(work), c.oldName, c.newName); }),
                                std::function<void()>([&] {
                                    renameIfFree(RenamingFolder(work), encodePath(c.oldName).constData(), c.newName);
                                })}) {
@@ -328,7 +328,7 @@ TEST_F(FsTest, AHeldFolderIsKnownByWhatItIs)
 TEST_F(FsTest, RenameMovesTheFile)
 {
     writeFile("old.txt", "old bytes");
-    renameEntry(folder(), "old.txt", "new.txt");
+    renameEntry(RenamingFolder(folder()), "old.txt", "new.txt");
     EXPECT_FALSE(exists("old.txt"));
     EXPECT_EQ(contentOf("new.txt"), "old bytes");
 }
@@ -337,7 +337,7 @@ TEST_F(FsTest, RenameMovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    renameEntry(folder(), "link", "moved");
+    renameEntry(RenamingFolder(folder()), "link", "moved");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(typeOf("moved"), mode_t(S_IFLNK));
     EXPECT_EQ(linkTarget("moved"), "target.txt");
@@ -362,11 +362,11 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
     EXPECT_EQ(existenceProbe(folder() + listed), listed);
 
-    renameEntry(folder(), listed, "clean.txt");
+    renameEntry(RenamingFolder(folder()), listed, "clean.txt");
     EXPECT_FALSE(exists(rawName));
     EXPECT_EQ(contentOf("clean.txt"), "latin-1 bytes");
 
-    renameEntry(folder(), "clean.txt", listed);
+    renameEntry(RenamingFolder(folder()), "clean.txt", listed);
     EXPECT_FALSE(exists("clean.txt"));
     EXPECT_EQ(contentOf(rawName), "latin-1 bytes");
 }

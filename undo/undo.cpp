@@ -3,10 +3,11 @@
 #include "fs/delete_entry.h"
 #include "fs/journal.h"
 #include "fs/places.h"
-#include "fs/rename_entry.h"
+#include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "rename/journal_session.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -134,22 +135,15 @@ bool isOneFile(const fs::FileIdentity &a, const fs::FileIdentity &b)
 }
 
 // The undo of one entry, written down as it goes.
-class Undoing final : public fs::ReservationWatch {
+class Undoing {
 public:
     Undoing(const JournalEntry &entry, bool dryRun)
         : m_entry(entry)
         , m_folder(entry.header.folder)
         , m_dryRun(dryRun)
+        , m_journal(dryRun ? JournalSession::Scope::None : JournalSession::Scope::Undo,
+                    {QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder, {}, entry.id})
     {
-        if (dryRun)
-            return;
-        try {
-            m_journalFolder = fs::journalFolder();
-            m_writer.emplace(m_journalFolder, fs::EntryHeader{QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder,
-                                                              {}, entry.id});
-        } catch (const Failure &failure) {
-            unrecorded(failure);
-        }
     }
 
     Answer run(const std::vector<JournalEntry> &entries)
@@ -159,6 +153,9 @@ public:
             m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
             return answer();
         }
+        // The files are put back in the folder held open, whatever its path
+        // leads to meanwhile.
+        m_held.emplace(m_folder);
         // An undo of this entry that was killed may have left the empty file
         // that reserved a name it was putting back.
         for (const JournalEntry &undo : entries) {
@@ -181,12 +178,12 @@ public:
         }
         // An undo that was killed is finished by this one, also where it had
         // put back every name already.
-        write([&](fs::JournalWriter &writer) {
-            writer.end(m_left == 0 ? fs::Ending{}
-                                   : fs::Ending{fs::Ending::Kind::Failed,
-                                                QStringLiteral("%1 left as they were").arg(filesText(m_left))},
-                       !m_killedRenamesBack.empty());
-        });
+        m_journal.ended(m_left == 0 ? fs::Ending{}
+                                    : fs::Ending{fs::Ending::Kind::Failed,
+                                                 QStringLiteral("%1 left as they were").arg(filesText(m_left))},
+                        !m_killedRenamesBack.empty());
+        if (!m_journal.whyNotWritten().isEmpty())
+            m_lines << unrecordedText();
         return answer();
     }
 
@@ -196,19 +193,6 @@ public:
     bool renamedNothing() const
     {
         return m_renamed == 0 && m_removed == 0 && m_left == 0 && m_killedRenamesBack.empty();
-    }
-
-    void reserving() override
-    {
-        write([](fs::JournalWriter &writer) { writer.reserving(); });
-    }
-
-    void reserved(const QString &newPath) override
-    {
-        write([&](fs::JournalWriter &writer) {
-            if (const std::optional<fs::FileIdentity> reservation = fs::identityAt(newPath))
-                writer.reserved(*reservation);
-        });
     }
 
 private:
@@ -247,13 +231,11 @@ private:
             ++m_renamed;
             return;
         }
-        // The file as it is now: on a volume that numbers its files afresh,
-        // the batch's reservation may have given it a time of its own.
-        write([&](fs::JournalWriter &writer) {
-            writer.renaming(encodePath(record.newName), encodePath(record.oldName), *atNew);
-        });
         try {
-            fs::renameEntry(m_folder, record.newName, record.oldName, this);
+            // Written down with the file as it is now: on a volume that
+            // numbers its files afresh, the batch's reservation may have
+            // given it a time of its own.
+            m_journal.renameEntry(*m_held, record.newName, record.oldName, *atNew);
         } catch (const Failure &failure) {
             if (alikeAtBoth && failure.errorNumber() == EEXIST)
                 return left(record, takenByLookAlike);
@@ -301,25 +283,13 @@ private:
         m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), terminalText(why));
     }
 
-    template<typename Write>
-    void write(Write writeTo)
+    QString unrecordedText() const
     {
-        if (!m_writer)
-            return;
-        try {
-            writeTo(*m_writer);
-        } catch (const Failure &failure) {
-            m_writer->abandon();
-            m_writer.reset();
-            unrecorded(failure);
-        }
-    }
-
-    void unrecorded(const Failure &failure)
-    {
-        const QString where = m_journalFolder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(m_journalFolder);
-        m_lines << QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
-                       .arg(where, terminalText(failure.text()));
+        const QString where = m_journal.journalFolder().isEmpty()
+            ? QString()
+            : QStringLiteral(" in ") + shellQuoted(m_journal.journalFolder());
+        return QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
+            .arg(where, terminalText(m_journal.whyNotWritten()));
     }
 
     Answer answer() const
@@ -354,8 +324,8 @@ private:
     const JournalEntry &m_entry;
     QString m_folder;
     bool m_dryRun;
-    QString m_journalFolder;
-    std::optional<fs::JournalWriter> m_writer;
+    JournalSession m_journal;
+    std::optional<fs::RenamingFolder> m_held;
     QStringList m_lines;
     // The renames back written down by undos of this entry that were killed.
     std::vector<const RenameRecord *> m_killedRenamesBack;

@@ -197,7 +197,7 @@ TEST_P(VolumeWays, AnswerAsMeasuredAndRenameTheirWay)
         return QStringLiteral("renamed");
     };
     const QString expected = QString::fromUtf8(c.refusal ? c.refusal : "renamed");
-    EXPECT_EQ(said([&] { fs::renameEntry(folder, QStringLiteral("single.txt"), QStringLiteral("single2.txt")); }),
+    EXPECT_EQ(said([&] { fs::renameEntry(fs::RenamingFolder(folder), QStringLiteral("single.txt"), QStringLiteral("single2.txt")); }),
               expected);
     EXPECT_EQ(said([&] { EXPECT_TRUE(fs::renameIfFree(fs::RenamingFolder(folder), "batch.txt", QStringLiteral("batch2.txt"))); }),
               expected);
