@@ -19,9 +19,13 @@ namespace zol::undo {
 
 namespace {
 
+// The exit statuses: 2 tells that nothing could be undone or listed, for
+// either of two reasons.
 constexpr int kAllBack = 0;
+constexpr int kListed = 0;
 constexpr int kSomeLeft = 1;
 constexpr int kNothingToUndo = 2;
+constexpr int kJournalUnreadable = 2;
 
 using fs::JournalEntry;
 using fs::RenameRecord;
@@ -357,7 +361,7 @@ std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
         return fs::readJournal(folder);
     } catch (const Failure &failure) {
         const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
-        failed = refusal(kNothingToUndo,
+        failed = refusal(kJournalUnreadable,
                          QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
         return std::nullopt;
     }
@@ -420,7 +424,7 @@ Answer history()
                            filesText(qsizetype(entry.renames.size())), endingText(entry),
                            undone ? QStringLiteral("  undone") : QString());
     }
-    return {kAllBack, output};
+    return {kListed, output};
 }
 
 } // namespace zol::undo
