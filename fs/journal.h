@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fs/journal_entry.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,108 +15,6 @@
 // second. Each batch, single rename or undo is one entry, a file of its own
 // in the journal's folder; names are kept as bytes, so they come back exactly.
 namespace zol::fs {
-
-// What makes a file the same file after it has been renamed: its device and
-// inode where the volume keeps them, else its kind, size and modification
-// time (FUSE volumes, FAT and exFAT, network shares number files afresh).
-// A freed inode number is soon given to a new file, so where the volume
-// keeps birth times, a file born after the one recorded is another.
-struct FileIdentity {
-    bool inodesKept = true;
-    quint64 device = 0;
-    quint64 inode = 0;
-    quint32 type = 0; // the file-type bits of its mode
-    qint64 size = 0;
-    qint64 modified = 0; // nanoseconds since the epoch
-    // Nanoseconds since the epoch: when it was born, or by when, or 0 when
-    // that is not known.
-    qint64 born = 0;
-};
-
-// Whether what is found now is the file recorded, by what its volume keeps.
-bool isSameFile(const FileIdentity &recorded, const FileIdentity &found);
-
-// Whether what is found is an empty regular file, as a reservation is.
-bool isEmptyFile(const FileIdentity &found);
-
-// The identity of the entry at path itself (a link is not followed); none
-// when nothing is there. Throws zol::Failure on any other error.
-std::optional<FileIdentity> identityAt(const QString &path);
-
-// The identities of one folder's files, for a batch that renames many:
-// where the volume keeps inodes, the folder's listing has given each file's
-// number already, so a file costs no system call of its own.
-class FolderIdentities {
-public:
-    // Throws zol::Failure when the folder cannot be opened.
-    explicit FolderIdentities(const QString &folder);
-    ~FolderIdentities();
-    FolderIdentities(const FolderIdentities &) = delete;
-    FolderIdentities &operator=(const FolderIdentities &) = delete;
-
-    // The identity of the file of the folder named by these bytes, whose
-    // inode number a listing of the folder made before gave as listedInode
-    // (0 where it gave none). Throws zol::Failure.
-    FileIdentity of(QByteArrayView name, quint64 listedInode) const;
-
-private:
-    int m_fd = -1;
-    bool m_inodesKept = false;
-    quint64 m_device = 0;
-    qint64 m_openedAt = 0; // every file listed before was born by then
-};
-
-// How an entry ended. An entry without an ending was cut short: the program
-// was killed, or is still writing it.
-struct Ending {
-    enum class Kind { Done, Stopped, Failed };
-    Kind kind = Kind::Done;
-    QString failure; // the failure's text
-};
-
-// What an entry begins with. mode is one of kAdd, kSubtract, kChange, kRename
-// and kUndo.
-struct EntryHeader {
-    qint64 time = 0; // seconds since the epoch
-    QString mode;
-    QString folder; // ending in "/"
-    QString prefix; // the batch's; empty for a single rename and an undo
-    qint64 undoes = 0; // an undo: the entry it takes back
-};
-
-inline const QString kAdd = QStringLiteral("add");
-inline const QString kSubtract = QStringLiteral("subtract");
-inline const QString kChange = QStringLiteral("change");
-inline const QString kRename = QStringLiteral("rename");
-inline const QString kUndo = QStringLiteral("undo");
-
-// One rename of an entry, written before it was made. On a volume without
-// hard links, the empty file that reserved the new name is written down too:
-// its name before it is made, its identity before the file is renamed over it.
-struct RenameRecord {
-    QString oldName; // bare names in the entry's folder
-    QString newName;
-    FileIdentity identity;
-    bool reserving = false;
-    std::optional<FileIdentity> reservation;
-};
-
-// Whether found is the file the record renamed. A volume that numbers its
-// files afresh may show a file renamed over the empty file that reserved its
-// name with that file's modification time from then on (FAT through fusefat
-// does), so that time is the file's too.
-bool isRenamedFile(const RenameRecord &record, const FileIdentity &found);
-
-struct JournalEntry {
-    qint64 id = 0; // later entries have larger ones
-    EntryHeader header;
-    std::vector<RenameRecord> renames;
-    std::optional<Ending> ending;
-    bool beingWritten = false; // a running program holds it
-    // Why the entry cannot be read, or empty when it was. One that cannot be
-    // read holds nothing else but its id.
-    QString unreadable;
-};
 
 // The journal's folder: $XDG_STATE_HOME/zol/, by default ~/.local/state/zol/.
 // Throws zol::Failure when there is no home folder to keep it in.
