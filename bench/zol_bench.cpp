@@ -18,6 +18,7 @@
 
 #include "bench/floors.h"
 #include "fs/folder_listing.h"
+#include "fs/journal_entry.h"
 #include "fs/volumes.h"
 #include "platform/qt_host.h"
 #include "rename/batch_engine.h"

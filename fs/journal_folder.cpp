@@ -1,7 +1,9 @@
 #include "fs/journal_folder.h"
 
+#include "fs/places.h"
 #include "fs/sys.h"
 #include "names/failure.h"
+#include "names/names.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +25,7 @@ const QByteArray kEntryPrefix = "entry-";
 // the order of names is one in the order of numbers too.
 constexpr int kIdWidth = 10;
 
-// Every folder above path that is missing made, readable by its owner only.
+// Makes every folder above path that is missing, readable by its owner only.
 void makeFoldersAbove(const QByteArray &path)
 {
     for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1)) {
@@ -32,7 +35,7 @@ void makeFoldersAbove(const QByteArray &path)
     }
 }
 
-// Why the folder at path, which open() refused as no folder, is not one.
+// Says why the folder at path, which open() refused as no folder, is not one.
 Failure notAFolder(const QByteArray &path)
 {
     struct stat st {};
@@ -41,8 +44,8 @@ Failure notAFolder(const QByteArray &path)
     return Failure::fromErrno(ENOTDIR);
 }
 
-// The entry's number: "entry-" and digits only, of any width that a number
-// holds.
+// Reads the entry's number from its name, which is "entry-" and digits only,
+// of any width that a number holds.
 std::optional<qint64> entryId(const char *name)
 {
     const QByteArrayView view(name);
@@ -60,6 +63,15 @@ std::optional<qint64> entryId(const char *name)
 }
 
 } // namespace
+
+QString journalFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative or empty setting is not to be used, as the XDG rules say.
+    if (state.startsWith(QLatin1Char('/')))
+        return asFolder(state) + QStringLiteral("zol/");
+    return homeFolder() + QStringLiteral("/.local/state/zol/");
+}
 
 std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
 {
@@ -116,7 +128,8 @@ JournalFolder::~JournalFolder()
 
 std::vector<EntryFile> JournalFolder::entries() const
 {
-    // A listing of its own, so that the folder's descriptor keeps its place.
+    // The folder is listed through a descriptor of its own, so that the
+    // folder's own descriptor keeps its place.
     const int listed = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0)
         throw Failure::fromErrno(errno);
@@ -142,6 +155,20 @@ std::vector<EntryFile> JournalFolder::entries() const
         return a.id != b.id ? a.id < b.id : a.name < b.name;
     });
     return files;
+}
+
+int JournalFolder::openEntry(const EntryFile &file) const
+{
+    return openat(m_fd, file.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool JournalFolder::isHeld(int fd)
+{
+    if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        flock(fd, LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
 }
 
 void JournalFolder::sync()

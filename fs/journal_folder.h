@@ -1,9 +1,9 @@
 #pragma once
 
-// The journal's folder as the journal uses it: opened once, checked to be a
-// folder of the user's own that nobody else may write, and from then on named
-// only through that descriptor, so that a folder swapped in after the check is
-// never followed. Used inside fs/ only.
+// The journal's folder is where its entries lie, a file each. Inside fs/ it is
+// opened once, checked to be a folder of the user's own that nobody else may
+// write, and from then on named only through that descriptor, so that a
+// folder swapped in after the check is never followed.
 #include <QByteArray>
 #include <QString>
 
@@ -14,7 +14,17 @@
 
 namespace zol::fs {
 
-// A file of the journal's folder named as an entry: "entry-" and its number.
+// Gives the journal's folder: $XDG_STATE_HOME/zol/, by default
+// ~/.local/state/zol/. Throws zol::Failure when there is no home folder to
+// keep it in.
+QString journalFolder();
+
+// The journal keeps entries within this room together, so no entry may hold
+// more than this either.
+inline constexpr qint64 kKeptBytes = qint64(256) << 20;
+
+// Names a file of the journal's folder that is named as an entry: "entry-"
+// and its number.
 struct EntryFile {
     qint64 id;
     QByteArray name;
@@ -38,16 +48,25 @@ public:
 
     int fd() const { return m_fd; }
 
-    // The entries' files, oldest first. Throws zol::Failure when the folder
-    // cannot be read.
+    // Lists the entries' files, oldest first. Throws zol::Failure when the
+    // folder cannot be read.
     std::vector<EntryFile> entries() const;
+
+    // Opens the entry's file for reading, or gives -1 with errno set: the
+    // file itself, never a link's target, and never waited on (a FIFO opened
+    // so does not block).
+    int openEntry(const EntryFile &file) const;
+
+    // Tells whether another program holds the open entry's file, as it does
+    // while it writes the entry.
+    static bool isHeld(int fd);
 
     // Makes the folder's own entries reach the disk: those of an entry just
     // made, and, when the folder was made just now, its entry in the folder
     // above. Throws zol::Failure.
     void sync();
 
-    // The name of the entry numbered id.
+    // Gives the name of the entry numbered id.
     static QByteArray entryName(qint64 id);
 
 private:

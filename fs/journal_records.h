@@ -3,7 +3,7 @@
 // The journal's records as text: written straight into the entry's file, and
 // read back checked whole, since whatever lies in the journal's folder is
 // read as untrusted input. Used inside fs/ only (and by its fuzz target).
-#include "fs/journal.h"
+#include "fs/journal_entry.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

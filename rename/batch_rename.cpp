@@ -1,5 +1,6 @@
 #include "rename/batch_rename.h"
 
+#include "fs/journal_entry.h"
 #include "fs/places.h"
 #include "fs/volumes.h"
 #include "names/bare_name.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/journal_entry.h"
 #include "platform/host.h"
 #include "rename/journal_session.h"
 

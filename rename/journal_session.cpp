@@ -1,5 +1,7 @@
 #include "rename/journal_session.h"
 
+#include "fs/file_identity.h"
+#include "fs/journal_folder.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "fs/journal.h"
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
+#include "fs/journal_writer.h"
 #include "fs/renaming_folder.h"
 #include "fs/reservation_watch.h"
 

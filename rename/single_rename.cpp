@@ -1,7 +1,8 @@
 #include "rename/single_rename.h"
 
 #include "fs/existence_probe.h"
-#include "fs/journal.h"
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
 #include "fs/rename_entry.h"
 #include "names/bare_name.h"
 #include "names/encoding.h"

@@ -1,7 +1,10 @@
-#include "names/failure.h"
+#include "fs/file_identity.h"
 #include "fs/folder_listing.h"
-#include "fs/journal.h"
+#include "fs/journal_entry.h"
+#include "fs/journal_reader.h"
+#include "fs/journal_writer.h"
 #include "names/encoding.h"
+#include "names/failure.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 

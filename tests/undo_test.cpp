@@ -1,7 +1,11 @@
 // Every batch mode and the single rename written down and taken back, names
 // byte for byte; the files an undo must leave alone; a journal that cannot be
 // written.
-#include "fs/journal.h"
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
+#include "fs/journal_folder.h"
+#include "fs/journal_reader.h"
+#include "fs/journal_writer.h"
 #include "names/encoding.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"

@@ -1,7 +1,10 @@
 #include "undo/undo.h"
 
 #include "fs/delete_entry.h"
-#include "fs/journal.h"
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
+#include "fs/journal_folder.h"
+#include "fs/journal_reader.h"
 #include "fs/places.h"
 #include "fs/renaming_folder.h"
 #include "names/encoding.h"

@@ -3,6 +3,8 @@
 // What it gives back holds only what an undo may act on (names of single
 // files of the entry's folder, a full path of that folder, a mode it knows),
 // and the entry written again as the program writes it reads back the same.
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
 #include "fs/journal_records.h"
 #include "names/encoding.h"
 #include "tests/fuzz/fuzz_check.h"

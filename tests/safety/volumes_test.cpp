@@ -6,7 +6,11 @@
 // program's folder on the volume: no file is ever lost, doubled or replaced,
 // every name comes back, and a volume that ignores letter case is obeyed. A volume the machine cannot mount is skipped
 // with its reason.
-#include "fs/journal.h"
+#include "fs/file_identity.h"
+#include "fs/journal_entry.h"
+#include "fs/journal_folder.h"
+#include "fs/journal_reader.h"
+#include "fs/journal_writer.h"
 #include "fs/rename_entry.h"
 #include "fs/volumes.h"
 #include "names/encoding.h"

@@ -1,17 +1,16 @@
-#include "fs/journal.h"
+#include "fs/journal_writer.h"
 
 #include "fs/journal_folder.h"
 #include "fs/journal_records.h"
-#include "fs/places.h"
 #include "names/encoding.h"
 #include "names/failure.h"
-#include "names/names.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,35 +24,17 @@ using records::RecordText;
 
 namespace {
 
-// The newest entries kept, and the room they may take together; the oldest
-// go first, never the one being written.
+// The journal keeps the newest entries, this many of them within kKeptBytes;
+// the oldest go first, never the one being written.
 constexpr int kKeptEntries = 20;
-constexpr qint64 kKeptBytes = qint64(256) << 20;
 
-// The file grows by this much at a time, so records are written into memory
-// the file already has: no system call per record, and a full disk shows
-// when the room is taken, never when a record is written.
+// The file grows by this much at a time, so that records are written into
+// memory the file already has: there is no system call per record, and a
+// full disk shows when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
 
-// The longest a record waits to reach the disk, in nanoseconds.
+// This is the longest a record waits to reach the disk, in nanoseconds.
 constexpr qint64 kSyncInterval = 1000000000;
-
-// Whether another program holds the file open for writing its entry.
-bool isHeld(int fd)
-{
-    if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
-        flock(fd, LOCK_UN);
-        return false;
-    }
-    return errno == EWOULDBLOCK;
-}
-
-// The entry file opened for reading: the file itself, never a link's target,
-// and never waited on (a FIFO opened so does not block).
-int openEntry(const JournalFolder &folder, const EntryFile &file)
-{
-    return openat(folder.fd(), file.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-}
 
 // Drops the oldest entries until the newest kKeptEntries are left within
 // kKeptBytes, keeping the current one and any that a program still writes.
@@ -73,8 +54,8 @@ void dropOldEntries(const JournalFolder &folder, qint64 current)
     for (std::size_t i = 0; i < files.size() && (left > kKeptEntries || total > kKeptBytes); ++i) {
         if (files[i].id == current)
             continue;
-        const int fd = S_ISREG(files[i].type) ? openEntry(folder, files[i]) : -1;
-        const bool held = fd >= 0 && isHeld(fd);
+        const int fd = S_ISREG(files[i].type) ? folder.openEntry(files[i]) : -1;
+        const bool held = fd >= 0 && JournalFolder::isHeld(fd);
         if (!held && unlinkat(folder.fd(), files[i].name.constData(), 0) == 0) {
             total -= sizes[i];
             --left;
@@ -84,115 +65,7 @@ void dropOldEntries(const JournalFolder &folder, qint64 current)
     }
 }
 
-// ---- reading
-
-// What an entry is, where it is no file.
-QString kindText(mode_t type)
-{
-    switch (type & S_IFMT) {
-    case S_IFDIR:
-        return QStringLiteral("a folder");
-    case S_IFIFO:
-        return QStringLiteral("a FIFO");
-    case S_IFSOCK:
-        return QStringLiteral("a socket");
-    case S_IFCHR:
-    case S_IFBLK:
-        return QStringLiteral("a device");
-    case S_IFLNK:
-        return QStringLiteral("a symbolic link");
-    default:
-        return QStringLiteral("not a file");
-    }
-}
-
-JournalEntry unreadable(qint64 id, QString why)
-{
-    JournalEntry entry;
-    entry.id = id;
-    entry.unreadable = std::move(why);
-    return entry;
-}
-
-JournalEntry noFile(qint64 id, mode_t type)
-{
-    return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
-}
-
-// The bytes of the open entry: up to the first NUL (after which come the
-// zeros of the room it was given) or its end, and never more than an entry
-// may hold. None, with why, when it cannot be read.
-std::optional<QByteArray> entryContent(int fd, QString &why)
-{
-    QByteArray content;
-    char buffer[65536];
-    for (;;) {
-        const auto wanted = std::size_t(std::min<qint64>(qint64(sizeof buffer), kKeptBytes - content.size() + 1));
-        const ssize_t count = read(fd, buffer, wanted);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            why = Failure::fromErrno(errno).text();
-            return std::nullopt;
-        }
-        if (count == 0 || std::memchr(buffer, 0, std::size_t(count))) {
-            content.append(buffer, count);
-            return content;
-        }
-        if (content.size() + count > kKeptBytes) {
-            why = QStringLiteral("it is larger than the %1 MB the journal keeps").arg(kKeptBytes >> 20);
-            return std::nullopt;
-        }
-        content.append(buffer, count);
-    }
-}
-
-// The entry that the file holds; none when it holds not even one whole
-// record, or has been dropped meanwhile.
-std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
-{
-    if (!S_ISREG(file.type))
-        return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
-    const int fd = openEntry(folder, file);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        // A link put there after the listing.
-        if (errno == ELOOP)
-            return noFile(file.id, S_IFLNK);
-        return unreadable(file.id, Failure::fromErrno(errno).text());
-    }
-    struct stat st {};
-    QString why;
-    std::optional<QByteArray> content;
-    if (fstat(fd, &st) != 0)
-        why = Failure::fromErrno(errno).text();
-    else if (!S_ISREG(st.st_mode))
-        why = noFile(file.id, st.st_mode).unreadable;
-    else
-        content = entryContent(fd, why);
-    const bool held = content && isHeld(fd);
-    ::close(fd);
-    if (!content)
-        return unreadable(file.id, why);
-    std::optional<JournalEntry> entry = records::parseEntry(*content);
-    if (entry) {
-        entry->id = file.id;
-        entry->beingWritten = held;
-    }
-    return entry;
-}
-
 } // namespace
-
-QString journalFolder()
-{
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative or empty setting is not to be used, as the XDG rules say.
-    if (state.startsWith(QLatin1Char('/')))
-        return asFolder(state) + QStringLiteral("zol/");
-    return homeFolder() + QStringLiteral("/.local/state/zol/");
-}
 
 JournalWriter::JournalWriter(QString journalFolder, EntryHeader header)
     : m_journalFolder(std::move(journalFolder))
@@ -239,7 +112,7 @@ void JournalWriter::reserved(const FileIdentity &reservation)
 void JournalWriter::end(const Ending &ending, bool evenEmpty)
 {
     if (m_fd < 0 && !evenEmpty)
-        return; // nothing was renamed: no entry
+        return; // nothing was renamed, so there is no entry
     if (m_fd < 0)
         begin();
     const QByteArray failure = encodePath(ending.failure);
@@ -285,8 +158,9 @@ void JournalWriter::begin()
         if (errno != EEXIST)
             throw Failure::fromErrno(errno);
     }
-    // Held while it is written: an undo leaves a running batch alone, and
-    // the entry stays when other programs drop old ones.
+    // The entry is held while it is written, so that an undo leaves a
+    // running batch alone and the entry stays when other programs drop old
+    // ones.
     m_lockFd = openat(m_folder->fd(), m_name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     flock(m_lockFd, LOCK_EX);
     const QByteArray mode = encodePath(m_header.mode);
@@ -324,8 +198,8 @@ void JournalWriter::grow(qsizetype needed)
     if (m_used + needed > kKeptBytes)
         throw Failure(QStringLiteral("an entry of the journal may take at most %1 MB").arg(kKeptBytes >> 20), EFBIG);
     const qsizetype size = std::min<qsizetype>(m_mapped + std::max(needed, kGrowth), kKeptBytes);
-    // Taken from the volume now, so that a full disk is a failure here and
-    // never a fault when memory of the file is written.
+    // The room is taken from the volume now, so that a full disk is a
+    // failure here and never a fault when memory of the file is written.
     if (const int error = posix_fallocate(m_fd, m_mapped, size - m_mapped); error != 0)
         throw Failure::fromErrno(error);
     void *map = m_map ? mremap(m_map, std::size_t(m_mapped), std::size_t(size), MREMAP_MAYMOVE)
@@ -376,19 +250,6 @@ void JournalWriter::close()
     if (m_lockFd >= 0)
         ::close(m_lockFd);
     m_lockFd = -1;
-}
-
-std::vector<JournalEntry> readJournal(const QString &journalFolder)
-{
-    std::vector<JournalEntry> entries;
-    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
-    if (!folder)
-        return entries; // no journal yet
-    for (const EntryFile &file : folder->entries()) {
-        if (std::optional<JournalEntry> entry = readEntry(*folder, file))
-            entries.push_back(std::move(*entry));
-    }
-    return entries;
 }
 
 } // namespace zol::fs

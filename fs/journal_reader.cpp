@@ -1,0 +1,134 @@
+#include "fs/journal_reader.h"
+
+#include "fs/journal_folder.h"
+#include "fs/journal_records.h"
+#include "names/failure.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zol::fs {
+
+namespace {
+
+// Says what an entry is, where it is no file.
+QString kindText(mode_t type)
+{
+    switch (type & S_IFMT) {
+    case S_IFDIR:
+        return QStringLiteral("a folder");
+    case S_IFIFO:
+        return QStringLiteral("a FIFO");
+    case S_IFSOCK:
+        return QStringLiteral("a socket");
+    case S_IFCHR:
+    case S_IFBLK:
+        return QStringLiteral("a device");
+    case S_IFLNK:
+        return QStringLiteral("a symbolic link");
+    default:
+        return QStringLiteral("not a file");
+    }
+}
+
+JournalEntry unreadable(qint64 id, QString why)
+{
+    JournalEntry entry;
+    entry.id = id;
+    entry.unreadable = std::move(why);
+    return entry;
+}
+
+JournalEntry noFile(qint64 id, mode_t type)
+{
+    return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
+}
+
+// Reads the bytes of the open entry up to the first NUL (after which come
+// the zeros of the room it was given) or its end, and never more than an
+// entry may hold. It gives none, with why, when the entry cannot be read.
+std::optional<QByteArray> entryContent(int fd, QString &why)
+{
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const auto wanted = std::size_t(std::min<qint64>(qint64(sizeof buffer), kKeptBytes - content.size() + 1));
+        const ssize_t count = read(fd, buffer, wanted);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            why = Failure::fromErrno(errno).text();
+            return std::nullopt;
+        }
+        if (count == 0 || std::memchr(buffer, 0, std::size_t(count))) {
+            content.append(buffer, count);
+            return content;
+        }
+        if (content.size() + count > kKeptBytes) {
+            why = QStringLiteral("it is larger than the %1 MB the journal keeps").arg(kKeptBytes >> 20);
+            return std::nullopt;
+        }
+        content.append(buffer, count);
+    }
+}
+
+// Reads the entry that the file holds, and gives none when it holds not even
+// one whole record, or has been dropped meanwhile.
+std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
+{
+    if (!S_ISREG(file.type))
+        return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
+    const int fd = folder.openEntry(file);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        // A link was put there after the listing.
+        if (errno == ELOOP)
+            return noFile(file.id, S_IFLNK);
+        return unreadable(file.id, Failure::fromErrno(errno).text());
+    }
+    struct stat st {};
+    QString why;
+    std::optional<QByteArray> content;
+    if (fstat(fd, &st) != 0)
+        why = Failure::fromErrno(errno).text();
+    else if (!S_ISREG(st.st_mode))
+        why = noFile(file.id, st.st_mode).unreadable;
+    else
+        content = entryContent(fd, why);
+    const bool held = content && JournalFolder::isHeld(fd);
+    ::close(fd);
+    if (!content)
+        return unreadable(file.id, why);
+    std::optional<JournalEntry> entry = records::parseEntry(*content);
+    if (entry) {
+        entry->id = file.id;
+        entry->beingWritten = held;
+    }
+    return entry;
+}
+
+} // namespace
+
+std::vector<JournalEntry> readJournal(const QString &journalFolder)
+{
+    std::vector<JournalEntry> entries;
+    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
+    if (!folder)
+        return entries; // there is no journal yet
+    for (const EntryFile &file : folder->entries()) {
+        if (std::optional<JournalEntry> entry = readEntry(*folder, file))
+            entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+} // namespace zol::fs

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "fs/journal_entry.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The journal of renames writes every rename the program makes down before
+// it is made, so that it can be taken back, also after the program was
+// killed; a power cut loses at most the undo of the renames of its last
+// second. Each batch, single rename or undo is one entry, a file of its own
+// in the journal's folder.
+namespace zol::fs {
+
+class JournalFolder;
+
+// Writes one entry. Nothing reaches the file before the first record; each
+// record is in the kernel when its call returns, so the entry tells the truth
+// whenever the process is killed. The entry's first record (and its name in
+// the folder) and its end reach the disk before their calls return, and the
+// records between do at least once a second, so that a power cut loses at
+// most the undo of the renames of its last second. Every call throws
+// zol::Failure when the journal cannot be written, also where its folder is
+// not one to trust (see readJournal).
+class JournalWriter {
+public:
+    // The entry is made in journalFolder (created owner-only when missing)
+    // with the first record.
+    JournalWriter(QString journalFolder, EntryHeader header);
+    ~JournalWriter();
+    JournalWriter(const JournalWriter &) = delete;
+    JournalWriter &operator=(const JournalWriter &) = delete;
+
+    // These write a record down; the names are given as the system spells
+    // them.
+    void renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity);
+    void reserving();
+    void reserved(const FileIdentity &reservation);
+    // Writes down how the entry ended. Where nothing was renamed there is no
+    // entry, unless evenEmpty: an undo that finishes one that was killed is
+    // written down also when every name was back already.
+    void end(const Ending &ending, bool evenEmpty = false);
+    // Gives the entry up: its file goes, so no undo takes back part of it.
+    void abandon();
+
+private:
+    void begin();
+    // Writes one record of at most room bytes, filled in by fill.
+    template<typename Fill>
+    void write(qsizetype room, Fill fill);
+    void grow(qsizetype needed);
+    // Makes the records written reach the disk: the first at once, the
+    // others once a second has gone by since they last did.
+    void syncIfDue();
+    void unmap();
+    void close();
+
+    QString m_journalFolder;
+    EntryHeader m_header;
+    std::unique_ptr<JournalFolder> m_folder; // once the entry is begun
+    QByteArray m_name;                       // the entry's file in the folder
+    qint64 m_id = 0;
+    int m_fd = -1;
+    // The lock that tells a running writer is taken on a description of its
+    // own: a mapping keeps its file's description alive for a while after a
+    // killed process has gone, and a lock taken on that one would outlive it
+    // too.
+    int m_lockFd = -1;
+    char *m_map = nullptr;
+    qsizetype m_mapped = 0;
+    qsizetype m_used = 0;
+    std::optional<FileIdentity> m_lastIdentity; // the identity the last record wrote
+    std::optional<qint64> m_syncedAt;           // on the monotonic clock, in nanoseconds
+};
+
+} // namespace zol::fs
