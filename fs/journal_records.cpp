@@ -43,10 +43,11 @@ QByteArray endingWord(Ending::Kind kind)
 
 namespace {
 
-// The most fields a record has: a rename's.
+// A rename's record has the most fields of any.
 constexpr qsizetype kMostFields = 10;
 
-// One record's fields, apart by one blank, seen where they lie.
+// Splits one record into its fields, apart by one blank, and views them where
+// they lie.
 class Fields {
 public:
     explicit Fields(QByteArrayView line)
@@ -65,7 +66,7 @@ public:
         }
     }
 
-    // Whether the record is of this kind, with exactly count fields.
+    // Tells whether the record is of this kind, with exactly count fields.
     bool is(QByteArrayView kind, qsizetype count) const
     {
         return !m_tooMany && m_count == count && m_fields[0] == kind;
@@ -103,8 +104,8 @@ int hexValue(char ch)
     return -1;
 }
 
-// The bytes a field stands for; none when it holds a byte that is written
-// escaped, or a "%" without two hex digits after it.
+// Gives the bytes a field stands for, or none when it holds a byte that is
+// written escaped, or a "%" without two hex digits after it.
 std::optional<QByteArray> unescaped(QByteArrayView field)
 {
     QByteArray bytes;
@@ -127,7 +128,8 @@ std::optional<QByteArray> unescaped(QByteArrayView field)
     return bytes;
 }
 
-// A name of one file in the entry's folder, and nothing else.
+// Tells whether the name is that of one file in the entry's folder, and
+// nothing else.
 bool isBareName(const QByteArray &name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
@@ -146,8 +148,9 @@ bool readField(QByteArrayView field, const Integer *earlier, Integer &value)
     return number.has_value();
 }
 
-// The identity written from field from on, its kSame fields those of before,
-// the identity read before it in the entry; without one, kSame is no number.
+// Reads the identity written from field from on. Its kSame fields are those
+// of before, the identity read before it in the entry; without one, kSame is
+// no number.
 std::optional<FileIdentity> identityIn(const Fields &fields, qsizetype from, const std::optional<FileIdentity> &before)
 {
     const FileIdentity *b = before ? &*before : nullptr;
@@ -175,7 +178,7 @@ bool isMode(const QString &mode)
 // Reads an entry's records one line at a time, each checked whole.
 class EntryReader {
 public:
-    // False, with why, for a line that is no record as written.
+    // Gives false, with why, for a line that is no record as written.
     bool read(QByteArrayView line, qsizetype number)
     {
         m_number = number;
@@ -238,8 +241,8 @@ private:
             return fail(QStringLiteral("line %1 names something other than a file of its folder").arg(m_number));
         m_lastIdentity = identity;
         RenameRecord record{decodeName(*oldName), decodeName(*newName), *identity, false, std::nullopt};
-        // The same file again: its rename to the name before was refused,
-        // the name being taken, and the next free name is tried.
+        // The same file comes again when its rename to the name before was
+        // refused, the name being taken, and the next free name is tried.
         if (!m_entry.renames.empty() && m_entry.renames.back().oldName == record.oldName)
             m_entry.renames.back() = std::move(record);
         else
@@ -280,7 +283,7 @@ private:
     QString m_why;
 };
 
-// Whether what the file holds may be the beginning of an entry's first
+// Tells whether what the file holds may be the beginning of an entry's first
 // record, which is written at once: the first line, then the begin record.
 bool beginsAsAnEntry(QByteArrayView content)
 {
@@ -306,7 +309,7 @@ std::optional<JournalEntry> parseEntry(QByteArrayView content)
         unreadable.unreadable = QStringLiteral("it does not begin as a journal entry");
         return unreadable;
     }
-    // After the last line break: a record cut short.
+    // What follows the last line break is a record cut short.
     content.truncate(content.lastIndexOf('\n') + 1);
     EntryReader reader;
     qsizetype number = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The journal's records as text: written straight into the entry's file, and
+// The journal's records are text, written straight into the entry's file and
 // read back checked whole, since whatever lies in the journal's folder is
-// read as untrusted input. Used inside fs/ only (and by its fuzz target).
+// untrusted input. They are used inside fs/ only (and by its fuzz target).
 #include "fs/journal_entry.h"
 
 #include <QByteArray>
@@ -17,17 +17,18 @@ namespace zol::fs::records {
 inline const QByteArray kFirstLine = "zol-journal 2";
 // Entries written before a field could be kSame read as they always did.
 inline const QByteArray kFirstLineBefore = "zol-journal 1";
-// A field of an identity equal to the same field of the identity written
-// before it in the entry: the files of a batch differ by their inode alone,
-// so the record of each file of a batch is a quarter shorter.
+// This stands for a field of an identity equal to the same field of the
+// identity written before it in the entry: the files of a batch differ by
+// their inode alone, so the record of each file of a batch is a quarter
+// shorter.
 inline const QByteArray kSame = "=";
 
-// One record's text, written straight where it goes: fields apart by one
-// blank, bytes other than the printable ASCII ones (and "%") as %XX. Nothing
-// is allocated, so a record for every file of a batch costs next to nothing.
+// Writes one record's text straight where it goes: fields apart by one blank,
+// and bytes other than the printable ASCII ones (and "%") as %XX. Nothing is
+// allocated, so a record for every file of a batch costs next to nothing.
 class RecordText {
 public:
-    // The most room a field of so many bytes, or a number, takes.
+    // These give the most room a field of so many bytes, or a number, takes.
     static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
     static constexpr qsizetype kNumberRoom = 1 + 20;
     static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
@@ -70,7 +71,7 @@ public:
     // the entry (if any), are written as kSame.
     void identity(const FileIdentity &identity, const std::optional<FileIdentity> &before);
 
-    // Ends the record; past its line break.
+    // Ends the record, and gives the place just past its line break.
     char *end()
     {
         *m_at++ = '\n';
@@ -83,12 +84,12 @@ private:
 
 QByteArray endingWord(Ending::Kind kind);
 
-// What an entry's file holds, up to its first NUL: after the records comes
-// the zeros of the room the file was given, and a record cut short by a crash
-// is no record. None when not even the entry's first record is whole, as when
-// its program was killed before it renamed anything. An entry that is not one
-// as this program writes them, in any record, comes back with nothing but
-// why it cannot be read.
+// Reads the entry that its file holds, up to the first NUL: after the records
+// come the zeros of the room the file was given, and a record cut short by a
+// crash is no record. It gives none when not even the entry's first record is
+// whole, as when its program was killed before it renamed anything. An entry
+// that is not one as this program writes them, in any record, comes back
+// with nothing but why it cannot be read.
 std::optional<JournalEntry> parseEntry(QByteArrayView content);
 
 } // namespace zol::fs::records
