@@ -576,14 +576,22 @@ private:
     bool m_mounted = false;
 };
 
-// The batch once more on an ext4 image of its own.
+// The batch once more on an ext4 image of its own. Its journal is kept there
+// too, as a home folder on a disk keeps it, so that what the journal makes
+// reach the disk is timed as a user waits for it.
 Sample ext4BatchRound(BatchJob job)
 {
     const Ext4Image image(64 + job.files / 100 * (job.preview ? 12 : 2), 3 * job.files + 1000);
     if (!image.mounted())
         return {0, 0, 0, image.reason()};
     job.parent = image.path();
-    return batchRound(job);
+    if (!job.journal)
+        return batchRound(job);
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(image.path() + QStringLiteral("/state")));
+    const Sample sample = batchRound(job);
+    qputenv("XDG_STATE_HOME", state);
+    return sample;
 }
 
 // The image of a million files, made once per run.
@@ -793,6 +801,8 @@ std::vector<Figure> figures()
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
     }
+    all.push_back({"batch-add-100k-journal-ext4", batches[1].target, 5, [journalled] { return ext4BatchRound(journalled); },
+                   false, std::string(batches[1].name) + "-ext4", 1.05});
     const std::vector<Figure> others = {
         {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
         {"open-folder-100k", 1.25, 3, [] { return openFreshFolderRound(100000); }},
