@@ -50,9 +50,9 @@ class FakeFile(GObject.GObject, Nautilus.FileInfo):
 
 
 def load_extension(path):
-    spec = importlib.util.spec_from_file_location("zol_nautilus", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("zol_nautilus", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
