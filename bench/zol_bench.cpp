@@ -330,11 +330,17 @@ double engineBatch(const BatchJob &job)
         JournalSession journal(job.journal ? JournalSession::Scope::Batch : JournalSession::Scope::None,
                                {0, job.mode == FloorMode::Add ? fs::kAdd : fs::kChange, path, prefix, 0});
         const qint64 longestName = fs::longestName(path);
-        const WantedName wanted = [&](int position, const QString &old) -> std::optional<QString> {
-            if (job.mode == FloorMode::Add)
-                return naming::added(prefix, old);
-            return naming::changed(prefix, 5, position, old, longestName);
-        };
+        const QByteArray asciiPrefix = prefix.toLatin1();
+        const WantedName wanted{[&](int position, const QString &old) -> std::optional<QString> {
+                                    if (job.mode == FloorMode::Add)
+                                        return naming::added(prefix, old);
+                                    return naming::changed(prefix, 5, position, old, longestName);
+                                },
+                                [&](int position, const char *old, QByteArray &out) {
+                                    if (job.mode == FloorMode::Add)
+                                        return naming::addedAscii(asciiPrefix, old, out);
+                                    return naming::changedAscii(asciiPrefix, 5, position, old, longestName, out);
+                                }};
         BatchEngine engine(fs::listFiles(path, {}), renaming, path, wanted, journal);
         for (int position = 0; position < engine.count(); ++position) {
             if (!engine.renameAt(position))

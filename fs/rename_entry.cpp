@@ -29,42 +29,30 @@ bool isBareName(const char *bytes, qsizetype length)
     return !(length == 1 && bytes[0] == '.') && !(length == 2 && bytes[0] == '.' && bytes[1] == '.');
 }
 
-// Gives a bare name as the system takes it. An escaped byte is never "/" or
-// a NUL, so the bytes tell what the name would do, and the reason is written
-// only for a name that is refused.
-QByteArray systemName(const QString &name)
+// Checks that the bytes are a bare name as the system takes it. An escaped
+// byte is never "/" or a NUL, so the bytes tell what the name would do, and
+// the reason is written only for a name that is refused.
+void checkSystemName(const char *bytes, qsizetype length)
 {
-    QByteArray bytes = encodePath(name);
-    if (bytes.isEmpty())
+    if (length == 0)
         throw Failure::fromErrno(ENOENT);
-    if (!isBareName(bytes.constData(), bytes.size()))
-        throw notAName(whyNotAName(name));
-    return bytes;
-}
-
-// Checks the same of a name given as the system spells it, as a listing read
-// it.
-void checkSystemName(const char *name)
-{
-    if (*name == '\0')
-        throw Failure::fromErrno(ENOENT);
-    if (!isBareName(name, qsizetype(std::strlen(name))))
-        throw notAName(whyNotAName(decodeName(QByteArray(name))));
+    if (!isBareName(bytes, length))
+        throw notAName(whyNotAName(decodeName(QByteArray(bytes, length))));
 }
 
 } // namespace
 
-bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &to, ReservationWatch *watch)
 {
-    checkSystemName(old);
-    const QByteArray to = systemName(name);
+    checkSystemName(old, qsizetype(std::strlen(old)));
+    checkSystemName(to.constData(), to.size());
     if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int error = errno;
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
     if (error == EINVAL
-        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), name},
+        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), decodeName(to)},
                              folder.volumeType(), watch))
         return true;
     // The rename was refused because the name is taken. The probe's rule says
@@ -75,9 +63,15 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
     throw Failure::fromErrno(EEXIST);
 }
 
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
+{
+    return renameIfFree(folder, old, encodePath(name), watch);
+}
+
 void renameEntry(const RenamingFolder &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)
 {
-    const QByteArray old = systemName(oldName);
+    const QByteArray old = encodePath(oldName);
+    checkSystemName(old.constData(), old.size());
     if (!renameIfFree(folder, old.constData(), newName, watch))
         throw Failure::fromErrno(EEXIST);
 }

@@ -27,5 +27,8 @@ void renameEntry(const RenamingFolder &folder, const QString &oldName, const QSt
 // give after the probe, when any other entry does.
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
                   ReservationWatch *watch = nullptr);
+// The same with the new name's bytes as the system takes them.
+bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &name,
+                  ReservationWatch *watch = nullptr);
 
 } // namespace zol::fs

@@ -26,7 +26,7 @@ public:
 
 private:
     friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
-    friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name,
+    friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &name,
                              ReservationWatch *watch);
 
     // Gives the type of the folder's volume. The mount table is asked the

@@ -177,6 +177,14 @@ QString lowerName(const QString &name)
     return convertedAroundEscapes(name, [](const QString &run) { return run.toLower(); });
 }
 
+void lowerAsciiName(QByteArray &name)
+{
+    for (char &byte : name) {
+        if (byte >= 'A' && byte <= 'Z')
+            byte = char(byte - 'A' + 'a');
+    }
+}
+
 QString foldedName(const QString &name)
 {
     return convertedAroundEscapes(name, [](const QString &run) { return run.toCaseFolded(); });

@@ -16,6 +16,8 @@ QByteArray encodePath(const QString &path);
 // QString::toLower() turns every lone surrogate into U+FFFD once anything in
 // the text changes case, which would write a mangled name.
 QString lowerName(const QString &name);
+// Lowers a name in plain ASCII in place, as lowerName() lowers its text.
+void lowerAsciiName(QByteArray &name);
 // Case-folds the name and keeps its escaped bytes as they are: toCaseFolded()
 // mangles them the same way, which would put a name in the lists' order as
 // if it held U+FFFD rather than its bytes.

@@ -5,6 +5,8 @@
 #include "names/failure.h"
 #include "names/names.h"
 
+#include <utility>
+
 namespace zol {
 
 BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, QString folderPath, WantedName wanted,
@@ -20,7 +22,11 @@ BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, Q
 bool BatchEngine::renameAt(int position)
 {
     try {
-        const std::optional<QString> name = m_wanted(position, m_files[position]);
+        if (m_wanted.ascii && m_wanted.ascii(position, m_files.bytesAt(position), m_asciiName)) {
+            lowerAsciiName(m_asciiName);
+            return renameToAscii(position, m_asciiName);
+        }
+        const std::optional<QString> name = m_wanted.text(position, m_files[position]);
         // The name that will be written is the one made free, so a file
         // system that tells letter case apart cannot hide a clash.
         return !name || renameTo(position, lowerName(*name));
@@ -30,7 +36,17 @@ bool BatchEngine::renameAt(int position)
     }
 }
 
-bool BatchEngine::renameTo(int position, const QString &lowered)
+bool BatchEngine::renameToAscii(int position, const QByteArray &lowered)
+{
+    if (lowered.isEmpty())
+        return renameTo(position, QString());
+    if (m_journal.renameIfFree(m_folder, m_files.bytesAt(position), m_files.inodeAt(position), lowered))
+        return true;
+    // Only a name that is taken needs its text, for the numbered names.
+    return renameTo(position, QString::fromLatin1(lowered), true);
+}
+
+bool BatchEngine::renameTo(int position, const QString &lowered, bool loweredTaken)
 {
     const auto keepFailure = [this](const QString &text) { m_failure = text; };
     // An empty name is no name a rename could be refused on; the probe
@@ -44,9 +60,12 @@ bool BatchEngine::renameTo(int position, const QString &lowered)
     const char *old = m_files.bytesAt(position);
     const quint64 inode = m_files.inodeAt(position);
     // The rename's own refusal is the probe: a name a file holds gives the
-    // next numbered name, and any other refusal ends the batch.
+    // next numbered name, and any other refusal ends the batch. A name the
+    // rename has just refused is not asked again.
     const auto takenByFile = [&](const QString &candidate) {
-        return m_journal.renameIfFree(m_folder, old, inode, candidate) ? QString() : candidate;
+        if (std::exchange(loweredTaken, false))
+            return candidate;
+        return m_journal.renameIfFree(m_folder, old, inode, encodePath(candidate)) ? QString() : candidate;
     };
     return UniqueName(QString(), lowered, takenByFile, keepFailure).has_value();
 }

@@ -11,9 +11,15 @@
 
 namespace zol {
 
-// The wanted name for one old name, or an empty optional for a file the mode
-// leaves alone. It may throw zol::Failure.
-using WantedName = std::function<std::optional<QString>(int position, const QString &old)>;
+// How a batch names its files. text gives the wanted name for one old name,
+// or an empty optional for a file the mode leaves alone; ascii, where the
+// mode has it, makes the same name in out for an old name in plain ASCII
+// (its bytes as listed), and answers false for a name it leaves to text.
+// Either may throw zol::Failure.
+struct WantedName {
+    std::function<std::optional<QString>(int position, const QString &old)> text;
+    std::function<bool(int position, const char *old, QByteArray &out)> ascii;
+};
 
 // The renaming of a batch without the window: file after file of a snapshot
 // of the listing, each to the first free form of its wanted name, lowered,
@@ -36,7 +42,8 @@ public:
     const QString &failure() const { return m_failure; }
 
 private:
-    bool renameTo(int position, const QString &lowered);
+    bool renameTo(int position, const QString &lowered, bool loweredTaken = false);
+    bool renameToAscii(int position, const QByteArray &lowered);
 
     fs::NameList m_files;
     const fs::RenamingFolder &m_folder;
@@ -44,6 +51,7 @@ private:
     WantedName m_wanted;
     JournalSession &m_journal;
     QString m_failure;
+    QByteArray m_asciiName; // the wanted name in plain ASCII, its room kept from file to file
 };
 
 } // namespace zol

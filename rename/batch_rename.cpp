@@ -101,11 +101,18 @@ void BatchRename::AddPrefix()
 {
     runMode([this] {
         checkTextInNames(c.txtChange->Text());
+        const QString prefix = c.txtChange->Text();
+        WantedName wanted{[prefix](int, const QString &old) -> std::optional<QString> {
+                              return naming::added(prefix, old);
+                          },
+                          {}};
+        if (const std::optional<QByteArray> ascii = naming::asciiText(prefix)) {
+            wanted.ascii = [ascii = *ascii](int, const char *old, QByteArray &out) {
+                return naming::addedAscii(ascii, old, out);
+            };
+        }
         return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
-                    [prefix = c.txtChange->Text()](int, const QString &old) -> std::optional<QString> {
-                        return naming::added(prefix, old);
-                    },
-                    fs::kAdd};
+                    std::move(wanted), fs::kAdd};
     });
 }
 
@@ -121,11 +128,19 @@ void BatchRename::ChangeNames()
             + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
             + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
             + QStringLiteral("Digits: ") + c.txtDigits->Text();
-        return Plan{question, [text = c.txtChange->Text(), width = digits.width, longestName](
-                                  int position, const QString &old) -> std::optional<QString> {
-                        return naming::changed(text, width, position, old, longestName);
-                    },
-                    fs::kChange};
+        const QString text = c.txtChange->Text();
+        WantedName wanted{[text, width = digits.width, longestName](int position,
+                                                                   const QString &old) -> std::optional<QString> {
+                              return naming::changed(text, width, position, old, longestName);
+                          },
+                          {}};
+        if (const std::optional<QByteArray> ascii = naming::asciiText(text)) {
+            wanted.ascii = [ascii = *ascii, width = digits.width, longestName](int position, const char *old,
+                                                                              QByteArray &out) {
+                return naming::changedAscii(ascii, width, position, old, longestName, out);
+            };
+        }
+        return Plan{question, std::move(wanted), fs::kChange};
     });
 }
 
@@ -135,9 +150,10 @@ void BatchRename::SubtractPrefix()
         // The prefix is taken once for the whole batch; the modal
         // confirmation keeps the box from changing before the walk starts.
         return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
-                    [prefix = c.txtChange->Text()](int, const QString &old) {
-                        return naming::subtracted(prefix, old);
-                    },
+                    {[prefix = c.txtChange->Text()](int, const QString &old) {
+                         return naming::subtracted(prefix, old);
+                     },
+                     {}},
                     fs::kSubtract};
     });
 }

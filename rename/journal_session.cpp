@@ -37,7 +37,7 @@ void JournalSession::writing(Write write)
 }
 
 bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode,
-                                  const QString &name)
+                                  const QByteArray &name)
 {
     renaming(old, listedInode, name);
     return fs::renameIfFree(folder, old, name, this);
@@ -46,11 +46,11 @@ bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *
 void JournalSession::renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
                                  const std::optional<fs::FileIdentity> &known)
 {
-    renaming(encodePath(oldName), 0, newName, known);
+    renaming(encodePath(oldName), 0, encodePath(newName), known);
     fs::renameEntry(folder, oldName, newName, this);
 }
 
-void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName,
+void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, QByteArrayView newName,
                               const std::optional<fs::FileIdentity> &known)
 {
     writing([&](fs::JournalWriter &writer) {
@@ -69,7 +69,7 @@ void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, const
         }
         if (!file)
             return;
-        writer.renaming(oldName, encodePath(newName), *file);
+        writer.renaming(oldName, newName, *file);
         if (!m_firstFile) {
             m_firstFile = *file;
             m_firstName = oldName.toByteArray();

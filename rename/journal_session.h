@@ -28,8 +28,8 @@ public:
 
     // Writes the rename down, then renames as fs::renameIfFree does: the
     // file of folder named old (its bytes as listed, and the inode number the
-    // listing gave it, or 0) to name.
-    bool renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode, const QString &name);
+    // listing gave it, or 0) to name (its bytes as the system takes them).
+    bool renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode, const QByteArray &name);
     // Writes the rename down, then renames as fs::renameEntry does; with
     // the file's identity where it is known already.
     void renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
@@ -49,7 +49,7 @@ public:
     void reserved(const QString &newPath) override;
 
 private:
-    void renaming(QByteArrayView oldName, quint64 listedInode, const QString &newName,
+    void renaming(QByteArrayView oldName, quint64 listedInode, QByteArrayView newName,
                   const std::optional<fs::FileIdentity> &known = std::nullopt);
     // Whether a renaming that ended so renamed no file at all.
     bool renamedNothing(const fs::Ending &ending) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,17 @@ DigitCount digitCount(const QString &text);
 // the old extension. Throws zol::Failure ("File name too long") without
 // building the zeros when they alone would be longer than longestName.
 QString changed(const QString &prefix, int width, int position, const QString &old, qint64 longestName);
+
+// The rules of Add and Change over names in plain ASCII, with a prefix in
+// plain ASCII (see asciiText): the same names, made in their bytes, which
+// spares a large batch the decoding and encoding of every name. Each answers
+// false for an old name that is not plain ASCII, which the rule over text
+// names instead, and leaves out unspecified then.
+bool addedAscii(const QByteArray &prefix, const char *old, QByteArray &out);
+bool changedAscii(const QByteArray &prefix, int width, int position, const char *old, qint64 longestName,
+                  QByteArray &out);
+// The text's bytes where it is plain ASCII, for the rules above; none otherwise.
+std::optional<QByteArray> asciiText(const QString &text);
 
 // Whether two folders, each as the system resolves it, are one for the
 // folder guard: compared whole, ending in "/", letter case ignored.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zol {
 namespace {
 
@@ -91,6 +93,11 @@ TEST_P(LoweredNames, LowerAndFoldTheLettersAndKeepEveryEscapedByte)
     const LowerCase c = GetParam();
     EXPECT_EQ(encodePath(lowerName(decodeName(c.bytes))), c.lowered);
     EXPECT_EQ(encodePath(foldedName(decodeName(c.bytes))), c.folded);
+    if (std::all_of(c.bytes.begin(), c.bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        QByteArray ascii = c.bytes;
+        lowerAsciiName(ascii);
+        EXPECT_EQ(ascii, c.lowered);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LoweredNames, testing::Values(

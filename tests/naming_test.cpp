@@ -107,6 +107,50 @@ TEST(Changed, MoreZerosThanANameHoldsFailAtOnce)
     EXPECT_EQ(changed("", 255, 0, "a", 255).size(), 255 + 2);
 }
 
+// The rules over ASCII bytes name every file as the rules over text do, and
+// leave every other name to them.
+TEST(AsciiRules, NameAsTheRulesOverTextDo)
+{
+    const char *const olds[] = {"Photo.JPG", "README", "a.tar.gz", "notes.", ".hidden", "..x", "a b.c d",
+                                "UPPER.TXT", "0", "x\x7f.y"};
+    const int positions[] = {0, 8, 9, 99999};
+    QByteArray out;
+    for (const char *prefix : {"x", "Img_", " "}) {
+        const QByteArray asciiPrefix = *asciiText(QString::fromLatin1(prefix));
+        for (const char *old : olds) {
+            const QString text = QString::fromLatin1(old);
+            ASSERT_TRUE(addedAscii(asciiPrefix, old, out));
+            EXPECT_EQ(QString::fromLatin1(out), added(QString::fromLatin1(prefix), text)) << old;
+            for (int position : positions) {
+                for (int width : {1, 3, 7}) {
+                    ASSERT_TRUE(changedAscii(asciiPrefix, width, position, old, 255, out));
+                    EXPECT_EQ(QString::fromLatin1(out), changed(QString::fromLatin1(prefix), width, position, text, 255))
+                        << old << " " << position << " " << width;
+                }
+            }
+        }
+    }
+}
+
+TEST(AsciiRules, LeaveEveryOtherNameToTheRulesOverText)
+{
+    QByteArray out;
+    for (const char *old : {"caf\xc3\xa9.txt", "\xff.bin", "\xe2\x80\xae.txt"}) {
+        EXPECT_FALSE(addedAscii("x", old, out)) << old;
+        EXPECT_FALSE(changedAscii("x", 3, 0, old, 255, out)) << old;
+    }
+    // Not even the "?" that Latin-1 would make of a letter beyond it.
+    for (const QString &text : {QStringLiteral("\u00e9-"), QStringLiteral("\u0101-"), QString(QChar(0xdcff))})
+        EXPECT_EQ(asciiText(text), std::nullopt) << qPrintable(text);
+    EXPECT_EQ(asciiText(QStringLiteral("x-")), QByteArray("x-"));
+    try {
+        changedAscii("p", 2147483647, 0, "a.txt", 255, out);
+        FAIL() << "no failure";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.errorNumber(), ENAMETOOLONG);
+    }
+}
+
 TEST(Guard, ComparesWholeFoldersIgnoringCase)
 {
     EXPECT_TRUE(sameGuardedFolder("/ETC", "/etc/"));
