@@ -15,6 +15,8 @@
 //   zol_bench --memory-child FOLDER
 //                              (internal) lists FOLDER in the window and prints
 //                              the peak resident memory in KiB
+//   zol_bench --floor-memory-child FOLDER
+//                              (internal) the same of the listing floor alone
 
 #include "bench/floors.h"
 #include "fs/folder_listing.h"
@@ -672,11 +674,24 @@ int memoryChild(const QString &folder)
     return 0;
 }
 
-double childPeakMB(const QString &folder)
+// The listing floor's own memory: the names, their starts and the sort's
+// entries at their peak, which the window's figure is told apart from.
+int floorMemoryChild(const QString &folder)
+{
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return 1;
+    [[maybe_unused]] const Listing listing = listFloor(dirFd);
+    ::close(dirFd);
+    std::printf("%ld\n", peakResidentKiB());
+    return 0;
+}
+
+double childPeakMB(const QString &folder, const QString &mode = QStringLiteral("--memory-child"))
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-child"), folder});
+    child.start(QCoreApplication::applicationFilePath(), {mode, folder});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         fail("the memory child failed");
     const long kib = child.readAllStandardOutput().trimmed().toLong();
@@ -689,6 +704,13 @@ Sample memoryRound(const QString &full)
 {
     Folder empty;
     return {childPeakMB(full), childPeakMB(empty.bare()), 0, {}};
+}
+
+Sample floorMemoryRound(const QString &full)
+{
+    Folder empty;
+    const QString mode = QStringLiteral("--floor-memory-child");
+    return {childPeakMB(full, mode), childPeakMB(empty.bare(), mode), 0, {}};
 }
 
 Sample memoryFreshRound(int files)
@@ -816,6 +838,7 @@ std::vector<Figure> figures()
         {"open-folder-1m-cold", 1.25, 3, [] { return coldOpenRound(1000000); }},
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
         {"memory-1m", 32.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
+        {"memory-1m-floor", 0, 3, [] { return floorMemoryRound(sharedFolder(1000000).big()); }, true, {}, 0, true},
         {"startup", 1.1, 7, [] { return startupRound(); }},
         {"startup-100k", 1.1, 5, [] { return largeStartupRound(100000); }},
     };
@@ -837,6 +860,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--memory-child"))
         return memoryChild(args[1]);
+    if (args.size() == 2 && args[0] == QLatin1String("--floor-memory-child"))
+        return floorMemoryChild(args[1]);
     // The journal is kept in memory, as the batches' folders are, so that a
     // busy disk does not time itself in a figure; and never in the user's.
     QTemporaryDir state(memoryFolder() + QStringLiteral("/zol-bench-state-XXXXXX"));
