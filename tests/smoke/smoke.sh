@@ -110,9 +110,10 @@ start_copy() {
 }
 
 # Whether the trace $1 shows the folder $2 (a full path, as an extended regular
-# expression) listed.
+# expression) listed. A trace is kept in $work/$1.trace.PID, a file for each thread, so
+# that no call is cut in two by another thread's.
 listed_folder() {
-  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace"
+  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace".*
 }
 
 # Sets found_window to the visible window titled "ZOL" that process $1 shows, waiting for it.
@@ -201,7 +202,7 @@ fi
 
 # The second copy is traced: it must end without reading its folder, which on a share
 # that does not answer would keep it from ending.
-(cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/second.trace" "$work/app/zol") \
+(cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/second.trace" "$work/app/zol") \
   >"$work/second.log" 2>&1 &
 second_pid=$!
 deadline=$((SECONDS + start_timeout))
@@ -227,7 +228,7 @@ second_zol=
 ((exit_status < 128)) || fail "the second copy was killed by signal $((exit_status - 128))"
 say "ok: the second copy ended after OK (status $exit_status)"
 if listed_folder second "$work/app"; then
-  fail "the second copy read its folder: $(grep O_DIRECTORY "$work/second.trace" | tr '\n' ' ')"
+  fail "the second copy read its folder: $(grep -h O_DIRECTORY "$work/second.trace".* | tr '\n' ' ')"
 fi
 say "ok: the second copy ended without reading its folder"
 
@@ -385,11 +386,11 @@ first_pid=
 say "ok: SIGTERM ended the program as E&xit does, with status 0"
 
 # Runs ZOL ($2...) under strace from another folder until its window shows, then ends
-# it; the folders it opened are in $work/$1.trace.
+# it; the folders it opened are in its trace (see listed_folder).
 traced_start() {
   local name=$1
   shift
-  (cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/$name.trace" "$@") >"$work/$name.log" 2>&1 &
+  (cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/$name.trace" "$@") >"$work/$name.log" 2>&1 &
   first_pid=$!
   local traced_pid= deadline=$((SECONDS + start_timeout))
   until traced_pid=$(pgrep -P "$first_pid" -x zol); do
@@ -410,8 +411,8 @@ cp "$zol_binary" "$odd/zol"
 printf 'only here\n' >"$odd/only-here.txt"
 traced_start odd "$odd/zol"
 listed_folder odd "$work/bad\\\\377dir" ||
-  fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep O_DIRECTORY "$work/odd.trace" | tr '\n' ' ')"
-if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace"; then
+  fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep -h O_DIRECTORY "$work/odd.trace".* | tr '\n' ' ')"
+if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace".*; then
   fail "the copy in bad\\377dir opened the root folder"
 fi
 say "ok: started from bad\\377dir, the program lists that folder"
@@ -420,16 +421,16 @@ say "ok: started from bad\\377dir, the program lists that folder"
 # kept, and neither the program's folder nor the home folder.
 traced_start named "$work/app/zol" --home-by-default "$odd"
 listed_folder named "$work/bad\\\\377dir" ||
-  fail "zol FOLDER did not list FOLDER; the folders it opened: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+  fail "zol FOLDER did not list FOLDER; the folders it opened: $(grep -h O_DIRECTORY "$work/named.trace".* | tr '\n' ' ')"
 if listed_folder named "$work/app" || listed_folder named "$HOME"; then
-  fail "zol FOLDER listed another folder as well: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+  fail "zol FOLDER listed another folder as well: $(grep -h O_DIRECTORY "$work/named.trace".* | tr '\n' ' ')"
 fi
 say "ok: zol --home-by-default FOLDER lists FOLDER"
 
 # As the menu starts it: no folder named, the home folder.
 traced_start menu "$work/app/zol" --home-by-default
 listed_folder menu "$HOME" ||
-  fail "the menu's start did not list the home folder; the folders it opened: $(grep O_DIRECTORY "$work/menu.trace" | tr '\n' ' ')"
+  fail "the menu's start did not list the home folder; the folders it opened: $(grep -h O_DIRECTORY "$work/menu.trace".* | tr '\n' ' ')"
 say "ok: zol --home-by-default lists the home folder"
 
 # As the desktop entry's action starts it, with no terminal: the undo's summary in a
