@@ -78,6 +78,12 @@ void FileList::setPath(const QString &folder, fs::FolderEntries &&entries)
     m_path = folder;
 }
 
+void FileList::setPath(const QString &folder, fs::NameList files)
+{
+    showFiles(std::move(files));
+    m_path = folder;
+}
+
 void FileList::Refresh()
 {
     fillFrom(fs::FolderEntries(m_path));
@@ -85,8 +91,13 @@ void FileList::Refresh()
 
 void FileList::fillFrom(fs::FolderEntries &&entries)
 {
+    showFiles(fs::listFiles(std::move(entries), m_listed));
+}
+
+void FileList::showFiles(fs::NameList files)
+{
     m_delayedRow = -1;
-    m_model.setNames(fs::listFiles(std::move(entries), m_listed));
+    m_model.setNames(std::move(files));
 }
 
 int FileList::ListIndex() const

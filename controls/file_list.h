@@ -48,6 +48,9 @@ public:
     // Points the list at folder (ending in "/") and lists its files from
     // entries, read a moment ago.
     void setPath(const QString &folder, fs::FolderEntries &&entries);
+    // Points the list at folder and shows its files as listed a moment ago,
+    // with the attributes listed() gives.
+    void setPath(const QString &folder, fs::NameList files);
     // Reads the folder again; on failure nothing changes.
     void Refresh();
 
@@ -64,6 +67,7 @@ public:
     // The inode number the folder's listing gave the selected entry, or 0.
     quint64 FileInode() const;
 
+    fs::ListedAttributes listed() const { return m_listed; }
     void setListed(fs::ListedAttributes listed);
 
     // The list highlights and scrolls to the selected entry through display,
@@ -80,6 +84,7 @@ protected:
 
 private:
     void fillFrom(fs::FolderEntries &&entries);
+    void showFiles(fs::NameList files);
     void followSelected();
 
     FileNamesModel m_model;

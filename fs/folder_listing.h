@@ -15,6 +15,8 @@ struct ListedAttributes {
     bool system = false;   // devices, sockets, FIFOs, dangling links
     bool hidden = false;   // names that begin with "."
     bool readOnly = false; // files whose owner may not write them
+
+    bool operator==(const ListedAttributes &) const = default;
 };
 
 // Holds a folder's entries as read at once, before any of them is looked at.

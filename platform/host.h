@@ -37,6 +37,7 @@ public:
     // The folder that holds the program file, as the system spells it.
     virtual QString programFolder() const = 0;
     // Takes the per-user instance lock; false when another copy holds it.
+    // Asked again, it gives the first answer.
     virtual bool claimSingleInstance() = 0;
     // The two folders in which batch renames are refused, each ending in "/".
     virtual QString guardedWindowsFolder() const = 0;

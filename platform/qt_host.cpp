@@ -131,11 +131,14 @@ bool claimInstanceLock(QLockFile &lock)
 
 bool QtHost::claimSingleInstance()
 {
+    if (m_claimed)
+        return *m_claimed;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     m_instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zol.lock"));
-    return claimInstanceLock(*m_instanceLock);
+    m_claimed = claimInstanceLock(*m_instanceLock);
+    return *m_claimed;
 }
 
 QString QtHost::programFolder() const

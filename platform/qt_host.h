@@ -6,6 +6,7 @@
 #include <QLockFile>
 
 #include <memory>
+#include <optional>
 
 namespace zol {
 
@@ -40,6 +41,7 @@ public:
 private:
     std::unique_ptr<HeldKeyFilter> m_heldKeys;
     std::unique_ptr<QLockFile> m_instanceLock;
+    std::optional<bool> m_claimed; // the answer to the claim of the instance lock
     QElapsedTimer m_sinceEvents; // since pending events last ran
 };
 

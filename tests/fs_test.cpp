@@ -1,6 +1,8 @@
 #include "fs/delete_entry.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
+#include "fs/folder_listing.h"
+#include "fs/folder_read_ahead.h"
 #include "fs/name_list.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
@@ -502,6 +504,69 @@ TEST_F(FsTest, ReadStartOfAFifoReadsNothingAndLeavesItsData)
     char buffer[8] = {};
     EXPECT_EQ(::read(writer, buffer, sizeof buffer), 4);
     ::close(writer);
+}
+
+
+// ---------------------------------------------------------------- reading ahead
+
+QStringList namesOf(const NameList &names)
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        texts << names[i];
+    return texts;
+}
+
+struct ReadAheadCase {
+    const char *name;
+    ListedAttributes shown;
+};
+
+void PrintTo(const ReadAheadCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class ReadAhead : public FsTest, public testing::WithParamInterface<ReadAheadCase> {};
+
+// Read on a thread of its own, a folder gives the lists that reading it at
+// once gives, and nothing of the reading stays open once it is taken.
+TEST_P(ReadAhead, ListsWhatReadingAtOnceLists)
+{
+    writeFile("plain.txt");
+    writeFile("B.txt");
+    writeFile(".hidden");
+    writeFile("readonly.txt");
+    ASSERT_EQ(chmod(raw("readonly.txt").constData(), 0444), 0);
+    writeFile("bad\xff.txt");
+    makeFifo("fifo");
+    makeLink("dangling", "missing");
+    makeFolder("sub");
+    makeFolder(".hidden-sub");
+    makeLink("linkdir", "sub");
+    const ListedAttributes shown = GetParam().shown;
+    const int before = openDescriptors();
+
+    FolderReadAhead reading(folder(), shown);
+    EXPECT_EQ(reading.folder(), folder());
+    const FolderReadAhead::Listing listing = reading.take();
+    EXPECT_EQ(listing.folders, listFolders(folder()));
+    EXPECT_EQ(namesOf(listing.files), namesOf(listFiles(folder(), shown)));
+    EXPECT_TRUE(namesOf(listing.files).contains(QStringLiteral("plain.txt")));
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, ReadAhead, testing::Values(
+    ReadAheadCase{"PlainFiles", {}},
+    ReadAheadCase{"Hidden", {.hidden = true}},
+    ReadAheadCase{"ReadOnly", {.readOnly = true}},
+    ReadAheadCase{"Everything", {.system = true, .hidden = true, .readOnly = true}}));
+
+TEST_F(FsTest, ReadAheadFailsAsReadingAtOnceFails)
+{
+    writeFile("file");
+    expectFailure(ENOENT, [&] { FolderReadAhead(folder() + "missing/", {}).take(); });
+    expectFailure(ENOTDIR, [&] { FolderReadAhead(folder() + "file/", {}).take(); });
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <optional>
+#include <ostream>
+
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,6 +211,119 @@ TEST_P(UnopenableStartFolder, IsToldAndNothingIsOpened)
 INSTANTIATE_TEST_SUITE_P(Folders, UnopenableStartFolder, testing::Values(
     UnopenableCase{"Missing", "no-such-folder", "No such file or directory"},
     UnopenableCase{"AFile", "a-file", "Not a directory"}));
+
+// What start-up leaves the user looking at, and what it told them.
+struct StartView {
+    QStringList messages;
+    QString curFolder;
+    QString drive;
+    QStringList folderRows;
+    QStringList fileRows;
+    QString count;
+
+    bool operator==(const StartView &) const = default;
+};
+
+void PrintTo(const StartView &v, std::ostream *out)
+{
+    *out << "messages " << v.messages.join(QLatin1Char('|')).toStdString() << ", folder " << v.curFolder.toStdString()
+         << ", drive " << v.drive.toStdString() << ", folders " << v.folderRows.join(QLatin1Char('|')).toStdString()
+         << ", files " << v.fileRows.join(QLatin1Char('|')).toStdString() << ", count " << v.count.toStdString();
+}
+
+struct ReadAheadCase {
+    const char *name;
+    const char *folder; // below the test's folder
+};
+
+void PrintTo(const ReadAheadCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class StartReadAhead : public WindowTest, public testing::WithParamInterface<ReadAheadCase> {
+protected:
+    // Starts a window of its own on start, handed reading as the program
+    // hands it the reading it began before building the window.
+    StartView startOn(const QString &start, std::optional<fs::FolderReadAhead> reading)
+    {
+        ScriptedHost ownHost;
+        ownHost.folder = host.folder;
+        frmZOL started(ownHost);
+        const Controls &sc = started.controls();
+        sc.Drive1->setVolumes({QStringLiteral("/"), temp.path()});
+        started.setStartFolder([&] { return start; });
+        started.setStartReading(std::move(reading));
+        started.Form_Load();
+        StartView view{ownHost.messages, started.state().CurFolder, sc.Drive1->Drive(), {}, {}, sc.lblFCount->text()};
+        for (int row = 0; row < sc.Dir1->count(); ++row)
+            view.folderRows << sc.Dir1->item(row)->text();
+        for (int row = 0; row < sc.File1->ListCount(); ++row)
+            view.fileRows << sc.File1->model()->index(row, 0).data().toString();
+        return view;
+    }
+};
+
+// The reading begun before the window was built shows what the window's own
+// reading shows, and its failure is told as that one's is.
+TEST_P(StartReadAhead, ShowsWhatReadingAtStartShows)
+{
+    const ReadAheadCase &t = GetParam();
+    const QString named = folder + QStringLiteral("named/");
+    ASSERT_TRUE(QDir().mkpath(named + QStringLiteral("sub")));
+    ASSERT_TRUE(QDir().mkpath(named + QStringLiteral(".hidden-sub")));
+    for (const char *name : {"b.txt", "A.txt", ".hidden", "locked.txt"})
+        writeFile(named + QString::fromUtf8(name));
+    ASSERT_EQ(chmod(QFile::encodeName(named + QStringLiteral("locked.txt")).constData(), 0444), 0);
+    writeFile(folder + QStringLiteral("a-file"));
+    const QString start = folder + QString::fromUtf8(t.folder);
+
+    const StartView readAtStart = startOn(start, std::nullopt);
+    const StartView readAhead = startOn(start, fs::FolderReadAhead(asFolder(start), {}));
+    EXPECT_EQ(readAhead, readAtStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, StartReadAhead, testing::Values(
+    ReadAheadCase{"AFolder", "named"},
+    ReadAheadCase{"Missing", "no-such-folder"},
+    ReadAheadCase{"AFile", "a-file"}));
+
+struct OtherReadingCase {
+    const char *name;
+    const char *folder; // read ahead, below the test's folder
+    fs::ListedAttributes shown;
+};
+
+void PrintTo(const OtherReadingCase &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+class OtherReadingAhead : public WindowTest, public testing::WithParamInterface<OtherReadingCase> {};
+
+// A reading that is not the one start-up would make is never shown: the
+// window reads its start folder itself.
+TEST_P(OtherReadingAhead, IsNotShown)
+{
+    const OtherReadingCase &t = GetParam();
+    const QString other = folder + QStringLiteral("other/");
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("other-sub")));
+    writeFile(other + QStringLiteral("other.txt"));
+    writeFile(folder + QStringLiteral("mine.txt"));
+    writeFile(folder + QStringLiteral(".hidden"));
+    window = std::make_unique<frmZOL>(host);
+    window->setStartReading(fs::FolderReadAhead(folder + QString::fromUtf8(t.folder), t.shown));
+    window->Form_Load();
+    EXPECT_EQ(s().CurFolder, folder);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("mine.txt")});
+    EXPECT_EQ(c().Dir1->findItems(QStringLiteral("other-sub"), Qt::MatchEndsWith).size(), 0);
+    EXPECT_EQ(c().lblFCount->text(), QStringLiteral("1"));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, OtherReadingAhead, testing::Values(
+    OtherReadingCase{"OfAnotherFolder", "other/", {}},
+    OtherReadingCase{"ListingOtherFiles", "", {.system = true, .hidden = true, .readOnly = true}}));
 
 // A network mount holds many shares; one that does not answer must not keep
 // the window from coming up on another. Opening the share reads that folder

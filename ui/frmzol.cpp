@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 
+#include <utility>
+
 namespace zol {
 
 namespace {
@@ -72,6 +74,9 @@ void frmZOL::wireEvents()
 
 void frmZOL::Form_Load()
 {
+    // The reading ahead serves this start alone, taken or not: the folder
+    // may have changed by the time it is opened again.
+    std::optional<fs::FolderReadAhead> readAhead = std::exchange(m_startReading, std::nullopt);
     if (!host.claimSingleInstance()) {
         host.message(QStringLiteral("ZOL is already running!"));
         host.endProgram();
@@ -83,7 +88,7 @@ void frmZOL::Form_Load()
     // Without that folder the lists open nothing: any other folder would be
     // one the user never chose.
     if (!s.CurFolder.isEmpty())
-        showingFailure([&] { openStartFolder(); });
+        showingFailure([&] { openStartFolder(std::move(readAhead)); });
     s.LastDrive = c.Drive1->Drive();
     StartHeight = outerHeight();
     m_frameAtStart = frameHeight();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "fs/folder_read_ahead.h"
 #include "platform/host.h"
 #include "rename/batch_rename.h"
 #include "rename/file_selection.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace zol {
 
@@ -27,6 +29,10 @@ public:
     // Where start-up opens: the program's own folder unless the command line
     // names another. find may throw zol::Failure, as that lookup can fail.
     void setStartFolder(std::function<QString()> find) { m_startFolder = std::move(find); }
+    // The start folder's reading, begun before the window was built. Start-up
+    // takes it where it read the folder that start-up opens, its files listed
+    // as the file list lists them; otherwise it reads the folder itself.
+    void setStartReading(std::optional<fs::FolderReadAhead> reading) { m_startReading = std::move(reading); }
 
     void Form_Load();
 
@@ -58,9 +64,12 @@ private:
     // lists the files from the same reading. Throws zol::Failure, changing
     // nothing, when the folder cannot be read.
     void openFolder(const QString &folder);
+    // Opens folder in both lists as openFolder() does, from its listing read
+    // ahead.
+    void openListed(const QString &folder, fs::FolderReadAhead::Listing listing);
     // The file list pointed at the working folder.
     void listWorkingFolder();
-    void openStartFolder();
+    void openStartFolder(std::optional<fs::FolderReadAhead> readAhead);
     void restoreLastDrive();
 
     void txtDigits_Change();
@@ -84,9 +93,11 @@ private:
     // height restores the client area the window started with.
     float m_frameAtStart = 0;
     std::function<QString()> m_startFolder;
+    std::optional<fs::FolderReadAhead> m_startReading;
     bool m_restoringDrive = false;
     bool m_restoreFailed = false; // the last good drive failed while going back to it
     fs::FolderEntries *m_opening = nullptr; // the reading openFolder() hands to the file list
+    fs::NameList *m_openedFiles = nullptr;  // the files openListed() hands to it
 
     Host &host;
     Controls c;

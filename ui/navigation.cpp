@@ -44,7 +44,7 @@ void frmZOL::restoreLastDrive()
     openFolder(c.Drive1->Drive());
 }
 
-void frmZOL::openStartFolder()
+void frmZOL::openStartFolder(std::optional<fs::FolderReadAhead> readAhead)
 {
     const QString folder = s.CurFolder;
     {
@@ -54,8 +54,13 @@ void frmZOL::openStartFolder()
         const QSignalBlocker quiet(c.Drive1);
         c.Drive1->setDrive(c.Drive1->driveOf(folder));
     }
+    const bool readAheadServes =
+        readAhead && readAhead->folder() == folder && readAhead->shown() == c.File1->listed();
     try {
-        openFolder(folder);
+        if (readAheadServes)
+            openListed(folder, readAhead->take());
+        else
+            openFolder(folder);
     } catch (const Failure &) {
         // Nothing is open, and the working folder names what the file list
         // shows: nothing either.
@@ -73,8 +78,19 @@ void frmZOL::openFolder(const QString &folder)
     c.Dir1->setPath(folder, subfolders);
 }
 
+void frmZOL::openListed(const QString &folder, fs::FolderReadAhead::Listing listing)
+{
+    m_openedFiles = &listing.files;
+    const auto handedOver = qScopeGuard([this] { m_openedFiles = nullptr; });
+    c.Dir1->setPath(folder, listing.folders);
+}
+
 void frmZOL::listWorkingFolder()
 {
+    if (fs::NameList *files = std::exchange(m_openedFiles, nullptr)) {
+        c.File1->setPath(s.CurFolder, std::move(*files));
+        return;
+    }
     fs::FolderEntries *opening = std::exchange(m_opening, nullptr);
     if (opening)
         c.File1->setPath(s.CurFolder, std::move(*opening));

@@ -1,5 +1,8 @@
 #include "ui/program.h"
 
+#include "fs/folder_read_ahead.h"
+#include "names/failure.h"
+#include "names/names.h"
 #include "platform/application_start.h"
 #include "platform/qt_host.h"
 #include "platform/termination.h"
@@ -10,6 +13,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -56,6 +61,22 @@ void showInBox(int argc, char *argv[], const undo::Answer &answer)
     host.message(lines.join(QLatin1Char('\n')));
 }
 
+// Starts reading the start folder, to go on while the window is built. Only
+// a copy that may run reads it: one that finds another running says so and
+// ends, and a share that does not answer must not keep it from ending.
+std::optional<fs::FolderReadAhead> readStartFolderAhead(const CommandLine &line, Host &host)
+{
+    if (!host.claimSingleInstance())
+        return std::nullopt;
+    try {
+        // The file list starts with the plain files only.
+        return fs::FolderReadAhead(asFolder(startFolder(line, host)), fs::ListedAttributes{});
+    } catch (const Failure &) {
+        // The window finds the start folder again and tells why it failed.
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void nameProgram()
@@ -73,10 +94,12 @@ int runProgram(QApplication &app, const QStringList &arguments)
         return answerOnTerminal(line);
 
     QtHost host;
+    std::optional<fs::FolderReadAhead> startReading = readStartFolderAhead(line, host);
     frmZOL window(host);
     // A desktop's request to end closes the window, as Exit does.
     const TerminationRequests endRequests([&] { window.close(); });
     window.setStartFolder([&] { return startFolder(line, host); });
+    window.setStartReading(std::move(startReading));
     window.Form_Load();
     return app.exec();
 }

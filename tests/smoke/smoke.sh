@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs ZOL in a real X server of its own and checks what only a real window shows: the
 # window appears with its title and fixed client size, a second copy started beside it
-# only says that ZOL is already running and ends after OK, the first copy goes on, and
-# "E&xit" ends the program with status 0. A held key answers no question and starts no
-# command twice, the command line opens the folder it names, and `zol --undo` started
-# without a terminal shows its summary in a message box.
+# only says that ZOL is already running and ends after OK without reading its folder, the
+# first copy goes on, and "E&xit" ends the program with status 0. A held key answers no
+# question and starts no command twice, the command line opens the folder it names, and
+# `zol --undo` started without a terminal shows its summary in a message box.
 #
 #   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
@@ -60,9 +60,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zol-smoke.XXXXXX")
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 first_pid=
 second_pid=
+second_zol=
 
 cleanup() {
   stop_process "$second_pid"
+  stop_process "$second_zol"
   stop_process "$first_pid"
   stop_process "$xvfb_pid"
   rm -rf "$work"
@@ -105,6 +107,13 @@ start_copy() {
   local log=$1
   shift
   (cd "$work/elsewhere" && exec "$work/app/zol" "$@") >"$log" 2>&1 &
+}
+
+# Whether the trace $1 shows the folder $2 (a full path, as an extended regular
+# expression) listed. A trace is kept in $work/$1.trace.PID, a file for each thread, so
+# that no call is cut in two by another thread's.
+listed_folder() {
+  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace".*
 }
 
 # Sets found_window to the visible window titled "ZOL" that process $1 shows, waiting for it.
@@ -191,12 +200,20 @@ if [[ -n $screenshot ]]; then
   say "ok: screenshot of the window in $screenshot"
 fi
 
-start_copy "$work/second.log"
+# The second copy is traced: it must end without reading its folder, which on a share
+# that does not answer would keep it from ending.
+(cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/second.trace" "$work/app/zol") \
+  >"$work/second.log" 2>&1 &
 second_pid=$!
-wait_for_window "$second_pid" "the second copy" "$work/second.log"
+deadline=$((SECONDS + start_timeout))
+until second_zol=$(pgrep -P "$second_pid" -x zol); do
+  ((SECONDS < deadline)) || fail "the second copy did not start; its output: $(tr '\n' ' ' <"$work/second.log")"
+  sleep 0.1
+done
+wait_for_window "$second_zol" "the second copy" "$work/second.log"
 box=$found_window
 [[ $box != "$first_window" ]] || fail "the second copy's window is the first copy's"
-second_windows=$(xdotool search --all --onlyvisible --pid "$second_pid" --name '' 2>/dev/null | wc -l)
+second_windows=$(xdotool search --all --onlyvisible --pid "$second_zol" --name '' 2>/dev/null | wc -l)
 ((second_windows == 1)) || fail "the second copy shows $second_windows windows, not only its message box"
 box_size=$(window_size "$box")
 [[ $box_size != "${client_width}x${client_height}" ]] || fail "the second copy shows a main window, not a message box"
@@ -207,8 +224,13 @@ focus_window "$box"
 xdotool key Return
 wait_for_exit "$second_pid" "the second copy, after OK"
 second_pid=
+second_zol=
 ((exit_status < 128)) || fail "the second copy was killed by signal $((exit_status - 128))"
 say "ok: the second copy ended after OK (status $exit_status)"
+if listed_folder second "$work/app"; then
+  fail "the second copy read its folder: $(grep -h O_DIRECTORY "$work/second.trace".* | tr '\n' ' ')"
+fi
+say "ok: the second copy ended without reading its folder"
 
 kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended together with the second one"
 size=$(window_size "$first_window" 2>/dev/null) || fail "the first copy's window is gone"
@@ -364,11 +386,11 @@ first_pid=
 say "ok: SIGTERM ended the program as E&xit does, with status 0"
 
 # Runs ZOL ($2...) under strace from another folder until its window shows, then ends
-# it; the folders it opened are in $work/$1.trace.
+# it; the folders it opened are in its trace (see listed_folder).
 traced_start() {
   local name=$1
   shift
-  (cd "$work/elsewhere" && exec strace -f -qq -e trace=openat -o "$work/$name.trace" "$@") >"$work/$name.log" 2>&1 &
+  (cd "$work/elsewhere" && exec strace -ff -qq -e trace=openat -o "$work/$name.trace" "$@") >"$work/$name.log" 2>&1 &
   first_pid=$!
   local traced_pid= deadline=$((SECONDS + start_timeout))
   until traced_pid=$(pgrep -P "$first_pid" -x zol); do
@@ -381,12 +403,6 @@ traced_start() {
   first_pid=
 }
 
-# Whether the trace $1 shows the folder $2 (a full path, as an extended regular
-# expression) listed.
-listed_folder() {
-  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace"
-}
-
 # Started from a folder whose name is not UTF-8, the program lists that folder, not
 # another one; the system calls show which folder it reads.
 odd=$work/bad$'\xff'dir
@@ -395,8 +411,8 @@ cp "$zol_binary" "$odd/zol"
 printf 'only here\n' >"$odd/only-here.txt"
 traced_start odd "$odd/zol"
 listed_folder odd "$work/bad\\\\377dir" ||
-  fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep O_DIRECTORY "$work/odd.trace" | tr '\n' ' ')"
-if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace"; then
+  fail "the copy in bad\\377dir did not list its folder; the folders it opened: $(grep -h O_DIRECTORY "$work/odd.trace".* | tr '\n' ' ')"
+if grep -qE 'openat\(AT_FDCWD, "/", [^)]*O_DIRECTORY' "$work/odd.trace".*; then
   fail "the copy in bad\\377dir opened the root folder"
 fi
 say "ok: started from bad\\377dir, the program lists that folder"
@@ -405,16 +421,16 @@ say "ok: started from bad\\377dir, the program lists that folder"
 # kept, and neither the program's folder nor the home folder.
 traced_start named "$work/app/zol" --home-by-default "$odd"
 listed_folder named "$work/bad\\\\377dir" ||
-  fail "zol FOLDER did not list FOLDER; the folders it opened: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+  fail "zol FOLDER did not list FOLDER; the folders it opened: $(grep -h O_DIRECTORY "$work/named.trace".* | tr '\n' ' ')"
 if listed_folder named "$work/app" || listed_folder named "$HOME"; then
-  fail "zol FOLDER listed another folder as well: $(grep O_DIRECTORY "$work/named.trace" | tr '\n' ' ')"
+  fail "zol FOLDER listed another folder as well: $(grep -h O_DIRECTORY "$work/named.trace".* | tr '\n' ' ')"
 fi
 say "ok: zol --home-by-default FOLDER lists FOLDER"
 
 # As the menu starts it: no folder named, the home folder.
 traced_start menu "$work/app/zol" --home-by-default
 listed_folder menu "$HOME" ||
-  fail "the menu's start did not list the home folder; the folders it opened: $(grep O_DIRECTORY "$work/menu.trace" | tr '\n' ' ')"
+  fail "the menu's start did not list the home folder; the folders it opened: $(grep -h O_DIRECTORY "$work/menu.trace".* | tr '\n' ' ')"
 say "ok: zol --home-by-default lists the home folder"
 
 # As the desktop entry's action starts it, with no terminal: the undo's summary in a
