@@ -506,7 +506,6 @@ TEST_F(FsTest, ReadStartOfAFifoReadsNothingAndLeavesItsData)
     ::close(writer);
 }
 
-
 // ---------------------------------------------------------------- reading ahead
 
 QStringList namesOf(const NameList &names)
