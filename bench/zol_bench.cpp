@@ -313,8 +313,12 @@ BatchFloorTimes floorBatch(const BatchJob &job)
 
 // Whether the floor goes first in this round. The rounds of a figure take
 // turns, so that neither side pays more often for what the other leaves
-// behind (a large folder just removed); two figures compared round by round
-// go in the same order, so that their quotient compares like with like.
+// behind (a large folder just removed, an ext4 image's writeback); two
+// figures compared round by round go in the same order, so that their
+// quotient compares like with like. Each figure has an even number of
+// rounds: with an odd one, the median would be a round of the order taken
+// once more, and the side that order favours would win it (a batch's
+// ratio differs by 0.02 to 0.03 from one order to the other, either way).
 bool floorFirst = false;
 
 // The batch's engine alone, without the window: the folder read as the file
@@ -774,8 +778,11 @@ Sample startupRound()
     Folder baselineFolder;
     createFiles(baselineFolder.native(), 1000, 0);
     Sample sample;
+    if (floorFirst)
+        sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), baselineFolder.path());
     sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), zolFolder.path());
-    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), baselineFolder.path());
+    if (!floorFirst)
+        sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), baselineFolder.path());
     return sample;
 }
 
@@ -786,8 +793,11 @@ Sample largeStartupRound(int files)
 {
     const QString folder = sharedFolder(files).big() + QLatin1Char('/');
     Sample sample;
+    if (floorFirst)
+        sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder) + listFloorMs(folder, files);
     sample.zol = timeStart(QStringLiteral(ZOL_STARTUP_PROGRAM), folder);
-    sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder) + listFloorMs(folder, files);
+    if (!floorFirst)
+        sample.baseline = timeStart(QStringLiteral(ZOL_BASELINE_PROGRAM), folder) + listFloorMs(folder, files);
     return sample;
 }
 
@@ -803,10 +813,10 @@ std::vector<Figure> figures()
         BatchJob job;
     };
     const BatchFigure batches[] = {
-        {"batch-add-10k", 1.1, 9, 5, {10000, FloorMode::Add, false}},
-        {"batch-add-100k", 1.1, 5, 3, {100000, FloorMode::Add, false}},
-        {"batch-change-10k", 1.1, 9, 5, {10000, FloorMode::Change, false}},
-        {"batch-preview-10k", 1.1, 9, 5, {10000, FloorMode::Add, true}},
+        {"batch-add-10k", 1.1, 10, 6, {10000, FloorMode::Add, false}},
+        {"batch-add-100k", 1.1, 6, 4, {100000, FloorMode::Add, false}},
+        {"batch-change-10k", 1.1, 10, 6, {10000, FloorMode::Change, false}},
+        {"batch-preview-10k", 1.1, 10, 6, {10000, FloorMode::Add, true}},
     };
     std::vector<Figure> all;
     for (const BatchFigure &batch : batches)
@@ -819,17 +829,17 @@ std::vector<Figure> figures()
         all.push_back({std::string(batch.name) + "-engine", 0, batch.rounds,
                        [job = batch.job] { return pairedBatchRound(job, engineBatch); }, false, {}, 0, true});
     }
-    // Eleven rounds of each: a few hundredths are to be told apart from the
+    // Twelve rounds of each: a few hundredths are to be told apart from the
     // swings of a busy machine, where single rounds differ by a tenth.
     BatchJob journalled = batches[1].job;
     journalled.journal = true;
-    all.push_back({"batch-add-100k-journal", batches[1].target, 11, [journalled] { return batchRound(journalled); },
+    all.push_back({"batch-add-100k-journal", batches[1].target, 12, [journalled] { return batchRound(journalled); },
                    false, batches[1].name, 1.05});
     for (const BatchFigure &batch : batches) {
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
     }
-    all.push_back({"batch-add-100k-journal-ext4", batches[1].target, 5, [journalled] { return ext4BatchRound(journalled); },
+    all.push_back({"batch-add-100k-journal-ext4", batches[1].target, 6, [journalled] { return ext4BatchRound(journalled); },
                    false, std::string(batches[1].name) + "-ext4", 1.05});
     const std::vector<Figure> others = {
         {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
@@ -839,8 +849,8 @@ std::vector<Figure> figures()
         {"memory-100k", 60.0, 3, [] { return memoryFreshRound(100000); }, true},
         {"memory-1m", 32.0, 3, [] { return memoryRound(sharedFolder(1000000).big()); }, true},
         {"memory-1m-floor", 0, 3, [] { return floorMemoryRound(sharedFolder(1000000).big()); }, true, {}, 0, true},
-        {"startup", 1.1, 7, [] { return startupRound(); }},
-        {"startup-100k", 1.1, 5, [] { return largeStartupRound(100000); }},
+        {"startup", 1.1, 8, [] { return startupRound(); }},
+        {"startup-100k", 1.1, 6, [] { return largeStartupRound(100000); }},
     };
     all.insert(all.end(), others.begin(), others.end());
     return all;
