@@ -94,13 +94,19 @@ int runProgram(QApplication &app, const QStringList &arguments)
         return answerOnTerminal(line);
 
     QtHost host;
+    std::optional<frmZOL> window;
+    // A desktop's request to end closes the window, as Exit does. It is
+    // taken from the event loop, so one that comes while the instance lock
+    // is taken and the window built is answered once the window is there.
+    const TerminationRequests endRequests([&] {
+        if (window)
+            window->close();
+    });
     std::optional<fs::FolderReadAhead> startReading = readStartFolderAhead(line, host);
-    frmZOL window(host);
-    // A desktop's request to end closes the window, as Exit does.
-    const TerminationRequests endRequests([&] { window.close(); });
-    window.setStartFolder([&] { return startFolder(line, host); });
-    window.setStartReading(std::move(startReading));
-    window.Form_Load();
+    window.emplace(host);
+    window->setStartFolder([&] { return startFolder(line, host); });
+    window->setStartReading(std::move(startReading));
+    window->Form_Load();
     return app.exec();
 }
 
