@@ -316,9 +316,10 @@ BatchFloorTimes floorBatch(const BatchJob &job)
 // behind (a large folder just removed, an ext4 image's writeback); two
 // figures compared round by round go in the same order, so that their
 // quotient compares like with like. Each figure has an even number of
-// rounds: with an odd one, the median would be a round of the order taken
-// once more, and the side that order favours would win it (a batch's
-// ratio differs by 0.02 to 0.03 from one order to the other, either way).
+// rounds (a pair of figures, which also take turns, a multiple of four):
+// with an odd one, the median would be a round of the order taken once
+// more, and the side that order favours would win it (a batch's ratio
+// differs by 0.02 to 0.03 from one order to the other, either way).
 bool floorFirst = false;
 
 // The batch's engine alone, without the window: the folder read as the file
@@ -839,7 +840,7 @@ std::vector<Figure> figures()
         all.push_back({std::string(batch.name) + "-ext4", batch.target, batch.ext4Rounds,
                        [job = batch.job] { return ext4BatchRound(job); }});
     }
-    all.push_back({"batch-add-100k-journal-ext4", batches[1].target, 6, [journalled] { return ext4BatchRound(journalled); },
+    all.push_back({"batch-add-100k-journal-ext4", batches[1].target, 8, [journalled] { return ext4BatchRound(journalled); },
                    false, std::string(batches[1].name) + "-ext4", 1.05});
     const std::vector<Figure> others = {
         {"batch-add-10k-fuse", 1.5, 5, [] { return fuseBatchRound(10000); }},
@@ -951,8 +952,15 @@ int main(int argc, char *argv[])
                 own.add(figure, figure.round());
                 continue;
             }
-            Sample theirs = partner->round();
+            // The two figures take turns going first as well, every other
+            // round, so that each order meets each order of the floor as
+            // often: the second batch of a round runs just after the first
+            // one's folder was removed.
+            const bool partnerFirst = round / 2 % 2 == 0;
+            Sample theirs = partnerFirst ? partner->round() : Sample{};
             Sample ours = figure.round();
+            if (!partnerFirst)
+                theirs = partner->round();
             // Both against one floor, the two measured in the round taken
             // together, so that the floor's own noise counts for neither.
             theirs.baseline = ours.baseline = (theirs.baseline + ours.baseline) / 2;
