@@ -47,7 +47,7 @@ public:
     {
         const char *name = m_bytes + start;
         const qsizetype length = qsizetype(std::strlen(name));
-        if (sys::isAsciiName(name, length))
+        if (isAscii(QByteArrayView(name, length)))
             return {asciiPrefix(name), start};
         m_folded.push_back({foldedName(sys::nameOf(name, length)), start});
         return {foldedPrefix(m_folded.back().text), kBeyondAscii | quint32(m_folded.size() - 1)};

@@ -54,18 +54,9 @@ bool isHiddenName(const char *name)
     return name[0] == '.';
 }
 
-bool isAsciiName(const char *bytes, qsizetype length)
-{
-    for (qsizetype i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 QString nameOf(const char *bytes, qsizetype length)
 {
-    if (isAsciiName(bytes, length))
+    if (isAscii(QByteArrayView(bytes, length)))
         return QString::fromLatin1(bytes, length);
     return decodeName(QByteArray::fromRawData(bytes, length));
 }

@@ -39,7 +39,6 @@ const dirent *nextEntry(DIR *dir);
 bool isDotEntry(const char *name);
 bool isHiddenName(const char *name);
 
-bool isAsciiName(const char *bytes, qsizetype length);
 // Decodes a name as read from a folder, its bytes kept (see decodeName).
 // Plain ASCII needs no decoding of its own.
 QString nameOf(const char *bytes, qsizetype length);

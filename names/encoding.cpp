@@ -127,12 +127,17 @@ QByteArray encodePath(const QString &path)
     }
 }
 
-namespace {
-
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
 }
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+namespace {
 
 // Plain ASCII is lowered without Unicode's tables; a name that is lower case
 // already is shared rather than copied.

@@ -12,6 +12,10 @@ namespace zol {
 QString decodeName(const QByteArray &bytes);
 QByteArray encodePath(const QString &path);
 
+// Whether every character, or every byte, is plain ASCII.
+bool isAscii(QStringView text);
+bool isAscii(QByteArrayView bytes);
+
 // The name in lower case, its escaped bytes kept as they are:
 // QString::toLower() turns every lone surrogate into U+FFFD once anything in
 // the text changes case, which would write a mangled name.

@@ -100,8 +100,8 @@ QString BatchRename::prefixQuestion(const QString &title, const QString &action)
 void BatchRename::AddPrefix()
 {
     runMode([this] {
-        checkTextInNames(c.txtChange->Text());
         const QString prefix = c.txtChange->Text();
+        checkTextInNames(prefix);
         WantedName wanted{[prefix](int, const QString &old) -> std::optional<QString> {
                               return naming::added(prefix, old);
                           },

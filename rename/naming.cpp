@@ -16,11 +16,6 @@ namespace {
 
 constexpr int kDefaultDigits = 5;
 
-bool isAscii(const char *bytes, qsizetype length)
-{
-    return std::all_of(bytes, bytes + length, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
 // The zeros that pad counter to width; none where it is as wide already.
 qint64 paddingZeros(int width, qsizetype counterLength, qint64 longestName)
 {
@@ -67,7 +62,7 @@ QString changed(const QString &prefix, int width, int position, const QString &o
 bool addedAscii(const QByteArray &prefix, const char *old, QByteArray &out)
 {
     const qsizetype length = qsizetype(std::strlen(old));
-    if (!isAscii(old, length))
+    if (!isAscii(QByteArrayView(old, length)))
         return false;
     out.resize(0);
     out.append(prefix).append(old, length);
@@ -78,7 +73,7 @@ bool changedAscii(const QByteArray &prefix, int width, int position, const char 
                   QByteArray &out)
 {
     const qsizetype length = qsizetype(std::strlen(old));
-    if (!isAscii(old, length))
+    if (!isAscii(QByteArrayView(old, length)))
         return false;
     char counter[16];
     const int counterLength = std::snprintf(counter, sizeof counter, "%d", position + 1);
@@ -94,7 +89,7 @@ bool changedAscii(const QByteArray &prefix, int width, int position, const char 
 
 std::optional<QByteArray> asciiText(const QString &text)
 {
-    if (!std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; }))
+    if (!isAscii(text))
         return std::nullopt;
     return text.toLatin1();
 }
