@@ -145,4 +145,11 @@ std::vector<QString> listFolders(const QString &folder)
     return listFolders(FolderEntries(folder));
 }
 
+FolderListing listFolder(const QString &folder, ListedAttributes shown)
+{
+    FolderEntries entries(folder);
+    std::vector<QString> folders = listFolders(entries);
+    return {std::move(folders), listFiles(std::move(entries), shown)};
+}
+
 } // namespace zol::fs

@@ -51,4 +51,11 @@ NameList listFiles(const QString &folder, ListedAttributes shown);
 std::vector<QString> listFolders(const FolderEntries &entries);
 std::vector<QString> listFolders(const QString &folder);
 
+// A folder's subfolders and its files, from one reading of it.
+struct FolderListing {
+    std::vector<QString> folders; // as listFolders() gives them
+    NameList files;               // as listFiles() gives them
+};
+FolderListing listFolder(const QString &folder, ListedAttributes shown);
+
 } // namespace zol::fs

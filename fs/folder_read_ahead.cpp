@@ -12,13 +12,6 @@ namespace zol::fs {
 
 namespace {
 
-FolderReadAhead::Listing readListing(const QString &folder, ListedAttributes shown)
-{
-    FolderEntries entries(folder);
-    std::vector<QString> folders = listFolders(entries);
-    return {std::move(folders), listFiles(std::move(entries), shown)};
-}
-
 // What the reading thread owns.
 struct Reading {
     QString folder;
@@ -35,7 +28,7 @@ void *readOnItsOwn(void *started)
     if (reading->cores)
         sched_setaffinity(0, sizeof *reading->cores, &*reading->cores);
     try {
-        reading->listing.set_value(readListing(reading->folder, reading->shown));
+        reading->listing.set_value(listFolder(reading->folder, reading->shown));
     } catch (...) {
         reading->listing.set_exception(std::current_exception());
     }
@@ -84,7 +77,7 @@ FolderReadAhead::FolderReadAhead(const QString &folder, ListedAttributes shown)
 FolderReadAhead::Listing FolderReadAhead::take()
 {
     if (!m_listing.valid())
-        return readListing(m_folder, m_shown);
+        return listFolder(m_folder, m_shown);
     return m_listing.get();
 }
 

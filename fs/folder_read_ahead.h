@@ -15,10 +15,7 @@ namespace zol::fs {
 // could keep the program from ending on a share that does not answer.
 class FolderReadAhead {
 public:
-    struct Listing {
-        std::vector<QString> folders; // as listFolders() gives them
-        NameList files;               // as listFiles() gives them
-    };
+    using Listing = FolderListing;
 
     // Starts reading folder, its files listed as shown says.
     FolderReadAhead(const QString &folder, ListedAttributes shown);

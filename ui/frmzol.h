@@ -61,12 +61,12 @@ private:
     void cmdRefresh_Click();
     // Opens folder in both lists from one reading of it: the folder list
     // shows its subfolders, and its change points the file list there, which
-    // lists the files from the same reading. Throws zol::Failure, changing
+    // shows the files of the same reading. Throws zol::Failure, changing
     // nothing, when the folder cannot be read.
     void openFolder(const QString &folder);
-    // Opens folder in both lists as openFolder() does, from its listing read
-    // ahead.
-    void openListed(const QString &folder, fs::FolderReadAhead::Listing listing);
+    // Opens folder in both lists as openFolder() does, from a listing read
+    // already (ahead, at start-up).
+    void openListed(const QString &folder, fs::FolderListing listing);
     // The file list pointed at the working folder.
     void listWorkingFolder();
     void openStartFolder(std::optional<fs::FolderReadAhead> readAhead);
@@ -96,8 +96,7 @@ private:
     std::optional<fs::FolderReadAhead> m_startReading;
     bool m_restoringDrive = false;
     bool m_restoreFailed = false; // the last good drive failed while going back to it
-    fs::FolderEntries *m_opening = nullptr; // the reading openFolder() hands to the file list
-    fs::NameList *m_openedFiles = nullptr;  // the files openListed() hands to it
+    fs::NameList *m_openedFiles = nullptr; // the files openListed() hands to the file list
 
     Host &host;
     Controls c;

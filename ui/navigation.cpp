@@ -71,14 +71,10 @@ void frmZOL::openStartFolder(std::optional<fs::FolderReadAhead> readAhead)
 
 void frmZOL::openFolder(const QString &folder)
 {
-    fs::FolderEntries entries(folder);
-    const std::vector<QString> subfolders = fs::listFolders(entries);
-    m_opening = &entries;
-    const auto handedOver = qScopeGuard([this] { m_opening = nullptr; });
-    c.Dir1->setPath(folder, subfolders);
+    openListed(folder, fs::listFolder(folder, c.File1->listed()));
 }
 
-void frmZOL::openListed(const QString &folder, fs::FolderReadAhead::Listing listing)
+void frmZOL::openListed(const QString &folder, fs::FolderListing listing)
 {
     m_openedFiles = &listing.files;
     const auto handedOver = qScopeGuard([this] { m_openedFiles = nullptr; });
@@ -91,11 +87,7 @@ void frmZOL::listWorkingFolder()
         c.File1->setPath(s.CurFolder, std::move(*files));
         return;
     }
-    fs::FolderEntries *opening = std::exchange(m_opening, nullptr);
-    if (opening)
-        c.File1->setPath(s.CurFolder, std::move(*opening));
-    else
-        c.File1->setPath(s.CurFolder, fs::FolderEntries(s.CurFolder));
+    c.File1->setPath(s.CurFolder, fs::FolderEntries(s.CurFolder));
 }
 
 void frmZOL::Dir1_Change()
