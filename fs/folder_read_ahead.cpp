@@ -16,7 +16,7 @@ namespace {
 struct Reading {
     QString folder;
     ListedAttributes shown;
-    std::promise<FolderReadAhead::Listing> listing;
+    std::promise<FolderListing> listing;
     std::optional<cpu_set_t> cores; // those of the process, where it starts away from the caller's
 };
 
@@ -58,7 +58,7 @@ FolderReadAhead::FolderReadAhead(const QString &folder, ListedAttributes shown)
     , m_shown(shown)
 {
     auto reading = std::make_unique<Reading>(Reading{folder, shown, {}, std::nullopt});
-    std::future<Listing> listing = reading->listing.get_future();
+    std::future<FolderListing> listing = reading->listing.get_future();
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0)
         return;
@@ -74,7 +74,7 @@ FolderReadAhead::FolderReadAhead(const QString &folder, ListedAttributes shown)
     m_listing = std::move(listing);
 }
 
-FolderReadAhead::Listing FolderReadAhead::take()
+FolderListing FolderReadAhead::take()
 {
     if (!m_listing.valid())
         return listFolder(m_folder, m_shown);

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <future>
-#include <vector>
 
 namespace zol::fs {
 
@@ -15,8 +14,6 @@ namespace zol::fs {
 // could keep the program from ending on a share that does not answer.
 class FolderReadAhead {
 public:
-    using Listing = FolderListing;
-
     // Starts reading folder, its files listed as shown says.
     FolderReadAhead(const QString &folder, ListedAttributes shown);
 
@@ -25,12 +22,12 @@ public:
 
     // Waits for the reading and hands it over; throws zol::Failure where the
     // folder could not be read. Taken again, it reads the folder afresh.
-    Listing take();
+    FolderListing take();
 
 private:
     QString m_folder;
     ListedAttributes m_shown;
-    std::future<Listing> m_listing; // none where no thread could be had
+    std::future<FolderListing> m_listing; // none where no thread could be had
 };
 
 } // namespace zol::fs

@@ -548,7 +548,7 @@ TEST_P(ReadAhead, ListsWhatReadingAtOnceLists)
 
     FolderReadAhead reading(folder(), shown);
     EXPECT_EQ(reading.folder(), folder());
-    const FolderReadAhead::Listing listing = reading.take();
+    const FolderListing listing = reading.take();
     EXPECT_EQ(listing.folders, listFolders(folder()));
     EXPECT_EQ(namesOf(listing.files), namesOf(listFiles(folder(), shown)));
     EXPECT_TRUE(namesOf(listing.files).contains(QStringLiteral("plain.txt")));
