@@ -504,7 +504,8 @@ TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
 
 // ---- A change of letter case alone where the volume ignores it, taken back
 
-class CaseOnlyUndoTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
+// The window on the volume a case is given.
+class MountedVolumeTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
 protected:
     void SetUp() override
     {
@@ -512,6 +513,8 @@ protected:
         mountVolume(GetParam());
     }
 };
+
+class CaseOnlyUndoTest : public MountedVolumeTest {};
 
 // The rename passes through a free name, and so does its undo, whose own
 // reservation gives the file a time of its own there.
@@ -530,6 +533,10 @@ TEST_P(CaseOnlyUndoTest, PutsTheFileBackUnderItsOldNameLongNamesIncluded)
         ASSERT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}, {newName.toUtf8(), QByteArray::fromStdString(name)}}));
         // Later than the coarsest time a volume keeps.
         std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_EQ(undo::undoLast(std::nullopt, true).output,
+                  QStringLiteral("would rename %1 to zol-case-1.tmp\nwould rename zol-case-1.tmp to %2\n"
+                                 "1 of 1 file would be put back in %3.\n")
+                      .arg(shellQuoted(newName), shellQuoted(QString::fromStdString(name)), shellQuoted(folder)));
         const undo::Answer answer = undo::undoLast(std::nullopt, false);
         EXPECT_EQ(answer.exitStatus, 0);
         EXPECT_EQ(answer.output, QStringLiteral("The name is put back in %1.\n").arg(shellQuoted(folder)));
@@ -537,19 +544,13 @@ TEST_P(CaseOnlyUndoTest, PutsTheFileBackUnderItsOldNameLongNamesIncluded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, CaseOnlyUndoTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
+INSTANTIATE_TEST_SUITE_P(Volumes, CaseOnlyUndoTest,
+    testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Fat16), typeOf(VolumeKind::Exfat)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
 // ---- Another name of the file, spelled as the new name, where letter case counts
 
-class OtherSpellingTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mountVolume(GetParam());
-    }
-};
+class OtherSpellingTest : public MountedVolumeTest {};
 
 // A hard link (on a share, a file that only looks the same) under the new
 // spelling is a name taken like any other; the undo then takes back the
@@ -580,14 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Volumes, OtherSpellingTest, testing::Values(typeOf(Volu
 
 // ---- A rename by hard link killed between the link and the old name's removal
 
-class CutLinkTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        mountVolume(GetParam());
-    }
-};
+class CutLinkTest : public MountedVolumeTest {};
 
 // Both names hold the file; the undo takes the second away, and leaves the
 // older entry of another folder alone.
