@@ -610,7 +610,8 @@ TEST_P(CutLinkTest, IsFinishedByTheUndo)
     EXPECT_EQ(rawContents(nativeOf(other.path())), (Contents{{"xo.txt", "o.txt"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, CutLinkTest, testing::Values(typeOf(VolumeKind::Bindfs), typeOf(VolumeKind::Ntfs)),
+INSTANTIATE_TEST_SUITE_P(Volumes, CutLinkTest,
+    testing::Values(typeOf(VolumeKind::Bindfs), typeOf(VolumeKind::Ntfs), typeOf(VolumeKind::Encfs)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
 // ---- An undo killed on FAT, finished by the next
