@@ -112,6 +112,25 @@ bool lookAlike(const struct stat &a, const struct stat &b)
         && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// Looks at the entry name itself, asking the volume rather than the kernel's
+// cache: a FUSE volume's cache shows the link count of before a link for a
+// while (bindfs: 1 at the old name just after the link, 2 at the new).
+bool freshStat(int dirFd, const char *name, struct stat &st)
+{
+    struct statx fresh {};
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0)
+        return false;
+    st.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
+    st.st_ino = fresh.stx_ino;
+    st.st_nlink = fresh.stx_nlink;
+    st.st_mode = fresh.stx_mode;
+    st.st_uid = fresh.stx_uid;
+    st.st_gid = fresh.stx_gid;
+    st.st_size = off_t(fresh.stx_size);
+    st.st_mtim = {fresh.stx_mtime.tv_sec, fresh.stx_mtime.tv_nsec};
+    return true;
+}
+
 // Gives the system's text for error, followed by what the rename has left
 // behind.
 Failure failureLeaving(int error, const QString &whatIsLeft)
@@ -264,24 +283,10 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
 
 bool areTwoNamesOfOneFile(int dirFd, const char *a, const char *b)
 {
-    const auto freshStat = [dirFd](const char *name, struct stat &st) {
-        struct statx fresh {};
-        if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0)
-            return false;
-        st.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
-        st.st_ino = fresh.stx_ino;
-        st.st_nlink = fresh.stx_nlink;
-        st.st_mode = fresh.stx_mode;
-        st.st_uid = fresh.stx_uid;
-        st.st_gid = fresh.stx_gid;
-        st.st_size = off_t(fresh.stx_size);
-        st.st_mtim = {fresh.stx_mtime.tv_sec, fresh.stx_mtime.tv_nsec};
-        return true;
-    };
     struct stat aStat {};
     struct stat bStat {};
-    return freshStat(a, aStat) && freshStat(b, bStat) && sys::sameEntry(aStat, bStat) && lookAlike(aStat, bStat)
-        && aStat.st_nlink >= 2 && bStat.st_nlink >= 2;
+    return freshStat(dirFd, a, aStat) && freshStat(dirFd, b, bStat) && sys::sameEntry(aStat, bStat)
+        && lookAlike(aStat, bStat) && aStat.st_nlink >= 2 && bStat.st_nlink >= 2;
 }
 
 bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *watch)

@@ -42,9 +42,8 @@ bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *
 
 // Tells whether the entries a and b of the folder dirFd are, at this moment,
 // two names of one file, as a hard link leaves them: one device and inode,
-// a link count that shows both names, and nothing else that differs. The
-// volume is asked afresh rather than from the kernel's cache, which may still
-// show the count of before the link.
+// a link count that shows both names, and nothing else that differs, as the
+// volume itself answers now.
 bool areTwoNamesOfOneFile(int dirFd, const char *a, const char *b);
 
 } // namespace zol::fs
