@@ -419,8 +419,9 @@ TEST_P(StickTest, ANameTheVolumeDoesNotAllowIsSaidToBeSo)
     }
 }
 
-// fusefat answers a name it cannot hold as it answers a full folder; exFAT
-// holds both names but the long one, and says so itself.
+// fusefat answers a name it cannot hold as it answers a full folder, in a
+// folder of two files; exFAT takes the name beyond ASCII, and refuses the one
+// too long in words of its own.
 TEST_P(StickTest, ANameTheVolumeCannotHoldIsNoFullFolder)
 {
     const bool fusefat = GetParam().kind == VolumeKind::Fat;
