@@ -3,8 +3,9 @@
 # window appears with its title and fixed client size, a second copy started beside it
 # only says that ZOL is already running and ends after OK without reading its folder, the
 # first copy goes on, and "E&xit" ends the program with status 0. A held key answers no
-# question and starts no command twice, the command line opens the folder it names, and
-# `zol --undo` started without a terminal shows its summary in a message box.
+# question and starts no command twice, the command line opens the folder it names,
+# `zol --undo` started without a terminal shows its summary in a message box, and
+# `zol --help-all` prints its help without a window.
 #
 #   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
@@ -449,4 +450,16 @@ second_pid=
 ((exit_status == 0)) || fail "zol --undo ended with status $exit_status: $(tr '\n' ' ' <"$work/undo.log")"
 grep -q 'put back' "$work/undo.log" || fail "zol --undo printed no summary: $(tr '\n' ' ' <"$work/undo.log")"
 say "ok: zol --undo without a terminal shows its summary in a message box, and OK ends it"
+
+# The help with Qt's own options needs no window, where a display answers too: it is
+# printed, and the program ends by itself.
+(cd "$work/elsewhere" && exec "$work/app/zol" --help-all) </dev/null >"$work/help.log" 2>&1 &
+second_pid=$!
+wait_for_exit "$second_pid" "zol --help-all"
+second_pid=
+((exit_status == 0)) || fail "zol --help-all ended with status $exit_status: $(tr '\n' ' ' <"$work/help.log")"
+head -n 1 "$work/help.log" | grep -qx 'Usage: zol \[options\] \[folder\]' &&
+  grep -q -- '--platform <platformName' "$work/help.log" ||
+  fail "zol --help-all printed: $(tr '\n' ' ' <"$work/help.log")"
+say "ok: zol --help-all prints the help with Qt's options and opens no window"
 say "passed"
