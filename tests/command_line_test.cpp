@@ -156,7 +156,7 @@ TEST_F(StartFolder, AnEmptyNameNamesNoFolder)
         startFolder(line, host);
         FAIL() << "an empty name gave a folder";
     } catch (const Failure &failure) {
-        EXPECT_EQ(failure.text(), QStringLiteral("No such file or directory"));
+        EXPECT_EQ(failure.text(), QStringLiteral("The folder '' cannot be opened: No such file or directory"));
     }
 }
 

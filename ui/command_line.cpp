@@ -144,6 +144,12 @@ void printHelpWithQtOptions(const CommandLine &line)
     std::abort();
 }
 
+Failure startFolderFailure(const QString &folder, const Failure &reason)
+{
+    return Failure(QStringLiteral("The folder %1 cannot be opened: %2").arg(shellQuoted(QDir::cleanPath(folder)), reason.text()),
+                   reason.errorNumber());
+}
+
 QString startFolder(const CommandLine &line, const Host &host)
 {
     if (!line.folder)
@@ -151,7 +157,7 @@ QString startFolder(const CommandLine &line, const Host &host)
     const QString &folder = *line.folder;
     // As the system takes an empty path: it names no folder, not the current one.
     if (folder.isEmpty())
-        throw Failure::fromErrno(ENOENT);
+        throw startFolderFailure(folder, Failure::fromErrno(ENOENT));
     if (folder.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(folder);
     return QDir::cleanPath(asFolder(fs::currentFolder()) + folder);

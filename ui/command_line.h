@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,10 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // Prints the help with Qt's own options on stdout and ends the program with
 // status 0, opening no window, with or without a display.
 [[noreturn]] void printHelpWithQtOptions(const CommandLine &line);
+
+// The failure to open the start folder: it names the folder as a shell would
+// have it typed, and the system's reason.
+Failure startFolderFailure(const QString &folder, const Failure &reason);
 
 // The folder the window opens at start: the folder named, joined to the
 // current folder when relative; else the home folder when asked for; else
