@@ -6,7 +6,9 @@
 #   1. `make run` with no display: it must install what the program needs, build it, and
 #      end with the program's one line saying it needs a desktop session (status 1, no
 #      core dump). It runs first, so that its own packages are proved enough;
-#   2. `make test`, which must pass.
+#   2. `make package`, which must make the Debian package with the packages it adds
+#      alone, before any of the tests' are there;
+#   3. `make test`, which must pass.
 #
 #   bash tools/fresh-root-check.sh      # as root
 #
@@ -127,6 +129,17 @@ inside() {
     grep -q "$needs_session" "$logs/zol.err" || fail "build/zol with no display: status $code, stdout '$(cat "$logs/zol.out")', stderr '$(cat "$logs/zol.err")'"
   compgen -G "$root/root/zol/core*" >/dev/null && fail "build/zol left a core dump"
   say "no display: $(cat "$logs/zol.err") (status 1)"
+
+  say "make package"
+  start=$SECONDS
+  code=0
+  in_root bash -c 'cd /root/zol && make package' </dev/null >"$logs/make-package.log" 2>&1 || code=$?
+  say "make package took $((SECONDS - start)) s"
+  sed -n 's/^Installing the missing Debian packages: /fresh-root: make package installed: /p' "$logs/make-package.log"
+  ((code == 0)) && compgen -G "$root/root/zol/build/zol_*.deb" >/dev/null || {
+    show_log "$logs/make-package.log"
+    fail "make package did not make the Debian package (status $code)"
+  }
 
   say "make test"
   start=$SECONDS
