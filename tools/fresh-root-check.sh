@@ -90,9 +90,21 @@ end_inside() {
   exit "$status"
 }
 
+# Runs `make $1` in the clone (saying $2 of it too), its output in $logs/make-$1.log;
+# says how long it took and what it installed, and sets code to its status.
+make_in_root() {
+  local target=$1 start=$SECONDS
+  say "make $target${2:+, $2}"
+  code=0
+  in_root bash -c "cd /root/zol && make $target" </dev/null >"$logs/make-$target.log" 2>&1 || code=$?
+  say "make $target took $((SECONDS - start)) s"
+  sed -n "s/^Installing the missing Debian packages: /fresh-root: make $target installed: /p" "$logs/make-$target.log"
+}
+
 inside() {
   root=$1
-  local logs=$2 start code
+  logs=$2
+  local code
   trap end_inside EXIT
   # The root a mount of its own, as on a machine: the tests that mount volumes make
   # their mount namespace private from "/", which must be a mount for that.
@@ -106,12 +118,7 @@ inside() {
 
   in_root git clone -q -c advice.detachedHead=false /root/zol.bundle /root/zol
 
-  say "make run, with no display"
-  start=$SECONDS
-  code=0
-  in_root bash -c 'cd /root/zol && make run' </dev/null >"$logs/make-run.log" 2>&1 || code=$?
-  say "make run took $((SECONDS - start)) s"
-  sed -n 's/^Installing the missing Debian packages: /fresh-root: make run installed: /p' "$logs/make-run.log"
+  make_in_root run "with no display"
   grep -q 'Built target zol' "$logs/make-run.log" && [[ -x $root/root/zol/build/zol ]] || {
     show_log "$logs/make-run.log"
     fail "make run did not build the program"
@@ -130,22 +137,13 @@ inside() {
   compgen -G "$root/root/zol/core*" >/dev/null && fail "build/zol left a core dump"
   say "no display: $(cat "$logs/zol.err") (status 1)"
 
-  say "make package"
-  start=$SECONDS
-  code=0
-  in_root bash -c 'cd /root/zol && make package' </dev/null >"$logs/make-package.log" 2>&1 || code=$?
-  say "make package took $((SECONDS - start)) s"
-  sed -n 's/^Installing the missing Debian packages: /fresh-root: make package installed: /p' "$logs/make-package.log"
+  make_in_root package
   ((code == 0)) && compgen -G "$root/root/zol/build/zol_*.deb" >/dev/null || {
     show_log "$logs/make-package.log"
     fail "make package did not make the Debian package (status $code)"
   }
 
-  say "make test"
-  start=$SECONDS
-  code=0
-  in_root bash -c 'cd /root/zol && make test' </dev/null >"$logs/make-test.log" 2>&1 || code=$?
-  say "make test took $((SECONDS - start)) s"
+  make_in_root test
   if ((code != 0)); then
     say "what failed in make-test.log:" >&2
     grep -E 'FAIL|^\[  FAILED  \]|Error' "$logs/make-test.log" | cut -c1-300 | sed 's/^/  /' >&2 || true
