@@ -119,11 +119,13 @@ bool SingleRename::hidesTheFileUnasked() const
 {
     // Only a file being renamed gets the name; with the old extension kept,
     // a name typed empty, blank or as dots is no leading dot typed on purpose.
-    const QString typed = c.txtFName->Text();
-    if (!c.chkExt->isChecked() || s.OldName.isEmpty() || typed == s.OldName || !s.NewName.startsWith(QLatin1Char('.')))
+    if (!c.chkExt->isChecked() || s.OldName.isEmpty() || c.txtFName->Text() == s.OldName)
+        return false;
+    if (!s.NewName.startsWith(QLatin1Char('.')))
         return false;
     const QString base = BaseName(s.NewName);
-    return std::all_of(base.begin(), base.end(), [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('.'); });
+    return std::all_of(base.begin(), base.end(),
+                       [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('.'); });
 }
 
 bool SingleRename::isNewNameOwnName() const

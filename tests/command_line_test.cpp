@@ -65,7 +65,8 @@ TEST(ParseCommandLine, HelpNamesTheProgramTheFolderAndTheOptions)
     for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--help-all")}) {
         SCOPED_TRACE(option.toStdString());
         const CommandLine line = parseCommandLine({QStringLiteral("./build/zol"), option});
-        EXPECT_TRUE(line.output.startsWith(QStringLiteral("Usage: zol [options] [folder]\n"))) << line.output.toStdString();
+        EXPECT_TRUE(line.output.startsWith(QStringLiteral("Usage: zol [options] [folder]\n")))
+            << line.output.toStdString();
         EXPECT_TRUE(line.output.contains(QStringLiteral("--home-by-default"))) << line.output.toStdString();
         EXPECT_EQ(line.withQtOptions, option == QStringLiteral("--help-all"));
     }

@@ -91,12 +91,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine line;
     if (!parser.parse(arguments))
         return wrongUse(parser.errorText());
-    if (parser.isSet(kHelp) || parser.isSet(kHelpAll) || parser.isSet(kVersion)) {
+    if (parser.isSet(kHelp) || parser.isSet(kHelpAll)) {
         line.exitStatus = 0;
+        line.output = helpNamingTheProgram(parser);
         line.withQtOptions = parser.isSet(kHelpAll);
-        line.output = parser.isSet(kVersion) ? QCoreApplication::applicationName() + QLatin1Char(' ')
-                + QCoreApplication::applicationVersion() + QLatin1Char('\n')
-                                            : helpNamingTheProgram(parser);
+        return line;
+    }
+    if (parser.isSet(kVersion)) {
+        line.exitStatus = 0;
+        line.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+            + QLatin1Char('\n');
         return line;
     }
     const QStringList folders = parser.positionalArguments();
@@ -146,7 +150,8 @@ void printHelpWithQtOptions(const CommandLine &line)
 
 Failure startFolderFailure(const QString &folder, const Failure &reason)
 {
-    return Failure(QStringLiteral("The folder %1 cannot be opened: %2").arg(shellQuoted(QDir::cleanPath(folder)), reason.text()),
+    const QString named = shellQuoted(QDir::cleanPath(folder));
+    return Failure(QStringLiteral("The folder %1 cannot be opened: %2").arg(named, reason.text()),
                    reason.errorNumber());
 }
 
