@@ -58,8 +58,10 @@ sample_files() {
 }
 
 # Starts what `make run` runs after building, under strace, until the window shows;
-# sets window to it, and checks the one line and the folder listed.
-first_files=
+# sets zol to the program's process and window to its window, and checks the one line
+# and the folder listed.
+zol=
+window=
 start_run() {
   local name=$1 zol_pid= deadline=$((SECONDS + start_timeout))
   (cd "$source_dir" && exec strace -ff -qq -e trace=openat -o "$work/$name.trace" \
