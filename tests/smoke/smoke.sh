@@ -303,6 +303,19 @@ wait_for_box_to_close
 [[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Alt+D deleted: $(held_files) are left"
 say "ok: Alt+D held asks once and deletes nothing until answered"
 
+# A name typed key by key until it is too long for the volume: no box comes up while it
+# is typed to take the keys that follow; Enter then says why it cannot be renamed.
+click_at $((2010 + 300)) $((420 + 90))
+click_at $((4740 + 120 + 300)) $((1920 + 660 + 150))
+xdotool key ctrl+a
+xdotool type --delay 2 "$(printf 'n%.0s' {1..260})"
+windows=$(xdotool search --all --onlyvisible --pid "$first_pid" --name '^ZOL$' | wc -l)
+((windows == 1)) || fail "a box came up while a long name was typed"
+xdotool key Return
+answer_box "$first_pid" "$first_window" Return
+[[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a name too long renamed: $(held_files) are left"
+say "ok: a name typed until it is too long opens no box until Enter, which says why"
+
 # Asked to end as a desktop asks at logout, it ends as E&xit ends it.
 kill -TERM "$first_pid"
 wait_for_exit "$first_pid" "the copy on a named folder, after SIGTERM"
