@@ -280,4 +280,4 @@ code=0
 unshare --mount --pid --fork --kill-child --propagation private \
   bash "$self" --inside "$root" "$logs" || code=$?
 ((code == 0)) || fail "the check in the fresh root failed (status $code; logs in $cache/logs)"
-say "passed: make run and make test in a fresh $suite root, in $SECONDS s in all"
+say "passed: make run, make package and make test in a fresh $suite root, in $SECONDS s in all"
