@@ -4,7 +4,7 @@
 # program's sources, and the program file shows what the flags make of it: a
 # position-independent executable, relocations read-only and bound at start, the stack
 # protector and fortified functions. Skipped, with why, in a sanitizer build, which is
-# built without them.
+# built without them, and in a build without the optimizer (Debug).
 #
 #   hardening.sh ZOL-BINARY COMPILE-COMMANDS.json
 set -euo pipefail
@@ -41,7 +41,12 @@ if grep -q -e '-fsanitize=' <<<"$sources"; then
   say "skipped: a sanitizer build is built without the hardening"
   exit 77
 fi
-grep -q '/main\.cpp' <<<"$sources" || fail "the compile commands hold no main.cpp"
+main=$(grep '/main\.cpp' <<<"$sources") || fail "the compile commands hold no main.cpp"
+# The fortified functions need the optimizer, which a Debug build goes without.
+if ! grep -Eq -e ' -O([1-3sg]|fast)( |$)' <<<"$main"; then
+  say "skipped: a build without the optimizer cannot have fortified functions (the package's is optimized)"
+  exit 77
+fi
 while IFS=$'\t' read -r file command; do
   for flag in "${compile_flags[@]}"; do
     [[ " $command " == *" $flag "* ]] || fail "$file is compiled without $flag: $command"
