@@ -107,14 +107,6 @@ void SingleRename::cmdRename_Click()
     selection.File1_Click();
 }
 
-bool SingleRename::isNewNameTaken() const
-{
-    // No file can hold what is no name; Rename says why.
-    if (!whyNotAName(s.NewName).isEmpty())
-        return false;
-    return !fs::existenceProbe(s.CurFolder + s.NewName).isEmpty() && !isNewNameOwnName();
-}
-
 bool SingleRename::hidesTheFileUnasked() const
 {
     // Only a file being renamed gets the name; with the old extension kept,
@@ -126,6 +118,14 @@ bool SingleRename::hidesTheFileUnasked() const
     const QString base = BaseName(s.NewName);
     return std::all_of(base.begin(), base.end(),
                        [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('.'); });
+}
+
+bool SingleRename::isNewNameTaken() const
+{
+    // No file can hold what is no name; Rename says why.
+    if (!whyNotAName(s.NewName).isEmpty())
+        return false;
+    return !fs::existenceProbe(s.CurFolder + s.NewName).isEmpty() && !isNewNameOwnName();
 }
 
 bool SingleRename::isNewNameOwnName() const

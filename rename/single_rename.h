@@ -19,12 +19,12 @@ public:
     void cmdRename_Click();
 
 private:
-    // Whether another file holds the new name; a new name that is no name is
-    // held by none.
-    bool isNewNameTaken() const;
     // Whether the rename would give the file a hidden name its user did not
     // type: nothing but blanks or dots before the extension kept.
     bool hidesTheFileUnasked() const;
+    // Whether another file holds the new name; a new name that is no name is
+    // held by none.
+    bool isNewNameTaken() const;
     // Whether the new name is the selected file's own name spelled with other
     // letter case, as a volume that matches names without regard to it finds.
     bool isNewNameOwnName() const;
