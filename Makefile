@@ -6,11 +6,14 @@ CMAKE_FLAGS ?=
 # not, as a newer compiler may warn where CI's does not.
 WERROR ?= OFF
 # The tier of packages tools/install-deps.sh installs, and whether the tests
-# are built: `make run` needs neither the tests nor their packages.
+# are built: `make run` and `make package` need neither the tests nor their
+# packages.
 DEPS_TIER ?= test
 TESTING ?= ON
 run: DEPS_TIER = run
 run: TESTING = OFF
+package: DEPS_TIER = package
+package: TESTING = OFF
 stress: DEPS_TIER = clang
 
 .PHONY: all deps configure build run test stress bench package package-check sanitize FORCE
@@ -38,8 +41,10 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program on a folder of sample files made afresh, $(BUILD)/sample/; the
+# program itself, started without a folder, opens its own.
 run: build
-	./$(BUILD)/zol
+	@bash tools/run-sample.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE stress
@@ -66,5 +71,8 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The checks need the tools of the test tier (lintian, and the file managers on CI),
+# which building the package does not.
 package-check: package
+	@bash tools/install-deps.sh test
 	bash tools/package-check.sh $(BUILD)

@@ -14,6 +14,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zol {
@@ -58,19 +59,14 @@ void SingleRename::txtFName_Change()
     c.txtLongFName->setText(s.CurFolder + s.NewName);
     if (typed == s.OldName)
         return;
-    const QString target = s.CurFolder + s.NewName;
-    // That name was refused just now and has been told: removing a line
-    // break, or the one Enter puts in, is no new action to tell it again.
-    if (target == m_refusedTarget)
-        return;
+    // The warning is asked after every key: a name the volume refuses (one
+    // grown too long for it halfway through the typing) is taken by no file,
+    // and the rename tells why once the user asks for it. A message box here
+    // would take the focus, and the keys typed after it, from the name box.
     try {
-        const bool taken = isNewNameTaken();
-        m_refusedTarget.clear();
-        if (taken)
+        if (isNewNameTaken())
             showWarning(c.lblWarn, true);
     } catch (const Failure &) {
-        m_refusedTarget = target;
-        throw;
     }
 }
 
@@ -89,6 +85,11 @@ void SingleRename::cmdRename_Click()
     const int savedIndex = c.File1->ListIndex();
     if (const QString why = whyNotAName(s.NewName); !why.isEmpty())
         throw Failure(why);
+    if (hidesTheFileUnasked())
+        throw Failure(QStringLiteral("The new name %1 has no name before its extension, so the file would be hidden. "
+                                     "Type a name, or turn \"Chek Extension\" off to give the file a name that "
+                                     "begins with a dot.")
+                          .arg(shellQuoted(s.NewName)));
     if (isNewNameTaken()) {
         host.beep();
         return;
@@ -104,6 +105,19 @@ void SingleRename::cmdRename_Click()
     c.txtLongFName->setText(QString());
     c.File1->viewport()->update();
     selection.File1_Click();
+}
+
+bool SingleRename::hidesTheFileUnasked() const
+{
+    // Only a file being renamed gets the name; with the old extension kept,
+    // a name typed empty, blank or as dots is no leading dot typed on purpose.
+    if (!c.chkExt->isChecked() || s.OldName.isEmpty() || c.txtFName->Text() == s.OldName)
+        return false;
+    if (!s.NewName.startsWith(QLatin1Char('.')))
+        return false;
+    const QString base = BaseName(s.NewName);
+    return std::all_of(base.begin(), base.end(),
+                       [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('.'); });
 }
 
 bool SingleRename::isNewNameTaken() const

@@ -19,6 +19,9 @@ public:
     void cmdRename_Click();
 
 private:
+    // Whether the rename would give the file a hidden name its user did not
+    // type: nothing but blanks or dots before the extension kept.
+    bool hidesTheFileUnasked() const;
     // Whether another file holds the new name; a new name that is no name is
     // held by none.
     bool isNewNameTaken() const;
@@ -30,8 +33,6 @@ private:
     QString freePassingName() const;
 
     FileSelection &selection;
-    // The target whose probe failed at the last change of the name box.
-    QString m_refusedTarget;
 };
 
 } // namespace zol

@@ -5,6 +5,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_host.h"
 #include "ui/command_line.h"
+#include "ui/program.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,13 +54,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseCommandLine, testing::Values(
     ParseCase{"TwoFolders", {kFolder, kFolder}, std::nullopt, false, 2},
     ParseCase{"AnUnknownOption", {QStringLiteral("--no-such-option")}, std::nullopt, false, 2},
     ParseCase{"Help", {QStringLiteral("--help")}, std::nullopt, false, 0},
+    ParseCase{"HelpWithQtsOptions", {QStringLiteral("--help-all")}, std::nullopt, false, 0},
     ParseCase{"Version", {QStringLiteral("--version")}, std::nullopt, false, 0}));
 
-TEST(ParseCommandLine, HelpNamesTheFolderAndTheOption)
+// Started by any path, the program is named as it is typed; Qt's own options
+// are asked for with --help-all alone, as only Qt prints them.
+TEST(ParseCommandLine, HelpNamesTheProgramTheFolderAndTheOptions)
 {
-    const QString help = parseCommandLine({QStringLiteral("zol"), QStringLiteral("--help")}).output;
-    EXPECT_TRUE(help.contains(QStringLiteral("[folder]"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("--home-by-default"))) << help.toStdString();
+    nameProgram();
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--help-all")}) {
+        SCOPED_TRACE(option.toStdString());
+        const CommandLine line = parseCommandLine({QStringLiteral("./build/zol"), option});
+        EXPECT_TRUE(line.output.startsWith(QStringLiteral("Usage: zol [options] [folder]\n")))
+            << line.output.toStdString();
+        EXPECT_TRUE(line.output.contains(QStringLiteral("--home-by-default"))) << line.output.toStdString();
+        EXPECT_EQ(line.withQtOptions, option == QStringLiteral("--help-all"));
+    }
 }
 
 TEST(ParseCommandLine, AWrongOptionIsQuotedWithItsControlCharactersEscaped)
@@ -147,7 +157,7 @@ TEST_F(StartFolder, AnEmptyNameNamesNoFolder)
         startFolder(line, host);
         FAIL() << "an empty name gave a folder";
     } catch (const Failure &failure) {
-        EXPECT_EQ(failure.text(), QStringLiteral("No such file or directory"));
+        EXPECT_EQ(failure.text(), QStringLiteral("The folder '' cannot be opened: No such file or directory"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "names/encoding.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>
@@ -594,6 +595,54 @@ TEST_F(SingleRenameTest, ANameThatIsNoNameInTheFolderIsRefused)
         EXPECT_EQ(host.beeps, 0);
         EXPECT_EQ(entriesOf(folder), (QStringList{QStringLiteral("moved"), QStringLiteral("work")}));
         EXPECT_EQ(entriesOf(folder + QStringLiteral("work")), QStringList{QStringLiteral("a.txt")});
+    }
+}
+
+// With the old extension kept, a name typed empty, blank or as dots would
+// leave the file a hidden name; it is refused, saying why, before the
+// question. A leading dot typed before a name is the user's own.
+TEST_F(SingleRenameTest, ANameWithNothingBeforeTheExtensionIsRefusedAsItWouldHideTheFile)
+{
+    struct Case {
+        const char *typed;
+        bool keepExtension;
+        const char *refused; // the new name refused, or nullptr when the rename is made
+        const char *renamed;
+    };
+    const Case cases[] = {
+        {"", true, ".txt", nullptr},
+        {"   ", true, ".txt", nullptr},
+        {".", true, "..txt", nullptr},
+        {" . . ", true, ". ..txt", nullptr},
+        {".TXT", true, ".TXT", nullptr},
+        {".profile", true, nullptr, ".profile.txt"},
+        {".htaccess", false, nullptr, ".htaccess"},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.typed);
+        QTemporaryDir run;
+        host.folder = run.path();
+        host.messages.clear();
+        host.questions.clear();
+        writeFile(run.path() + QStringLiteral("/report.txt"), "report");
+        start();
+        select(QStringLiteral("report.txt"));
+        c().chkExt->setChecked(t.keepExtension);
+        c().txtFName->setText(QString::fromUtf8(t.typed));
+        c().cmdRename->click();
+        if (!t.refused) {
+            EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(host.questions, QStringList{QStringLiteral("Rename file?")});
+            EXPECT_EQ(entriesOf(run.path()), QStringList{QString::fromUtf8(t.renamed)});
+            continue;
+        }
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral(
+                                     "The new name %1 has no name before its extension, so the file would be hidden. "
+                                     "Type a name, or turn \"Chek Extension\" off to give the file a name that "
+                                     "begins with a dot.").arg(shellQuoted(QString::fromUtf8(t.refused)))});
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_EQ(host.beeps, 0);
+        EXPECT_EQ(entriesOf(run.path()), QStringList{QStringLiteral("report.txt")});
     }
 }
 

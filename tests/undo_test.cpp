@@ -404,6 +404,16 @@ INSTANTIATE_TEST_SUITE_P(Folders, UntrustedJournal, testing::Values(
                       "others may write in the folder"}),
     [](const testing::TestParamInfo<JournalFolderCase> &info) { return std::string(info.param.name); });
 
+TEST_F(UndoTest, AnEmptyJournalIsListedInOneLineAndLeavesNothingToUndo)
+{
+    const undo::Answer history = undo::history();
+    EXPECT_EQ(history.exitStatus, 0);
+    EXPECT_EQ(history.output, QStringLiteral("zol: the journal holds no batch or rename\n"));
+    const undo::Answer undo = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(undo.exitStatus, 2);
+    EXPECT_EQ(undo.output, QStringLiteral("zol: there is nothing to undo\n"));
+}
+
 // ---- Names on the terminal
 
 TEST_F(UndoTest, NamesThatWouldMoveTheCursorOrTurnTheTextAroundAreShownEscaped)

@@ -169,19 +169,26 @@ TEST_F(UserChoiceTest, TheSingleRenameTellsOnlyTheTrueFailure)
     EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("a.txt")});
 }
 
-// A name the file system refuses, pasted: the paste tells it once, with or
-// without a line break to remove, and so does each Enter after it.
-TEST_F(UserChoiceTest, ANameTooLongIsToldOncePerAction)
+// A name the file system refuses, typed key by key until it is too long,
+// or pasted: the warning's check opens no box while it is typed, and the box
+// keeps every key; the rename, by Enter or Rename, tells why once.
+TEST_F(UserChoiceTest, ANameTooLongIsToldOnlyByTheRename)
 {
     start({QStringLiteral("a.txt")});
     c().File1->setListIndex(0);
     c().txtFName->setFocus();
+    c().txtFName->selectAll();
+    const QString typed(260, QLatin1Char('t'));
+    QTest::keyClicks(c().txtFName, typed);
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(c().txtFName->Text(), typed);
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
     for (const QString &pasted : {QString(300, QLatin1Char('n')), QString(300, QLatin1Char('m')) + kLineBreak}) {
         c().txtFName->selectAll();
         host.messages.clear();
         c().txtFName->insertPlainText(pasted);
-        EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
-        host.messages.clear();
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
         QTest::keyClick(c().txtFName, Qt::Key_Return);
         EXPECT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
     }

@@ -179,7 +179,7 @@ TEST_F(WindowTest, StartsInTheFolderTheCommandLineNames)
 struct UnopenableCase {
     const char *name;
     const char *folder; // below the test's folder
-    const char *message;
+    const char *message; // "%1" stands for the test's folder
 };
 
 void PrintTo(const UnopenableCase &t, std::ostream *out)
@@ -200,17 +200,25 @@ TEST_P(UnopenableStartFolder, IsToldAndNothingIsOpened)
     c().Drive1->setVolumes({QStringLiteral("/"), temp.path()});
     window->setStartFolder([&] { return folder + QString::fromUtf8(t.folder); });
     window->Form_Load();
-    EXPECT_EQ(host.messages, QStringList{QString::fromUtf8(t.message)});
+    EXPECT_EQ(host.messages, QStringList{QString::fromUtf8(t.message).arg(temp.path())});
     EXPECT_EQ(s().CurFolder, QString());
     EXPECT_EQ(c().Dir1->Path(), QString());
     EXPECT_EQ(c().File1->ListCount(), 0);
     EXPECT_EQ(c().lblFCount->text(), QStringLiteral("0"));
     EXPECT_TRUE(window->isVisible());
+    // As the window then says, another drive opens.
+    c().Drive1->setDrive(QStringLiteral("/"));
+    EXPECT_EQ(c().Dir1->Path(), QStringLiteral("/"));
+    EXPECT_EQ(s().CurFolder, QStringLiteral("/"));
+    EXPECT_EQ(host.messages.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnopenableStartFolder, testing::Values(
-    UnopenableCase{"Missing", "no-such-folder", "No such file or directory"},
-    UnopenableCase{"AFile", "a-file", "Not a directory"}));
+    UnopenableCase{"Missing", "no-such-folder", "The folder %1/no-such-folder cannot be opened: No such file or directory"},
+    UnopenableCase{"AFile", "a-file", "The folder %1/a-file cannot be opened: Not a directory"},
+    UnopenableCase{"ABlankAndAQuote", "it's gone",
+                   "The folder '%1/it'\\''s gone' cannot be opened: No such file or directory"},
+    UnopenableCase{"AnEscape", "gone\x1b[2J", "The folder $'%1/gone\\x1b[2J' cannot be opened: No such file or directory"}));
 
 // What start-up leaves the user looking at, and what it told them.
 struct StartView {

@@ -6,7 +6,9 @@
 #   1. `make run` with no display: it must install what the program needs, build it, and
 #      end with the program's one line saying it needs a desktop session (status 1, no
 #      core dump). It runs first, so that its own packages are proved enough;
-#   2. `make test`, which must pass.
+#   2. `make package`, which must make the Debian package with the packages it adds
+#      alone, before any of the tests' are there;
+#   3. `make test`, which must pass.
 #
 #   bash tools/fresh-root-check.sh      # as root
 #
@@ -88,9 +90,21 @@ end_inside() {
   exit "$status"
 }
 
+# Runs `make $1` in the clone (saying $2 of it too), its output in $logs/make-$1.log;
+# says how long it took and what it installed, and sets code to its status.
+make_in_root() {
+  local target=$1 start=$SECONDS
+  say "make $target${2:+, $2}"
+  code=0
+  in_root bash -c "cd /root/zol && make $target" </dev/null >"$logs/make-$target.log" 2>&1 || code=$?
+  say "make $target took $((SECONDS - start)) s"
+  sed -n "s/^Installing the missing Debian packages: /fresh-root: make $target installed: /p" "$logs/make-$target.log"
+}
+
 inside() {
   root=$1
-  local logs=$2 start code
+  logs=$2
+  local code
   trap end_inside EXIT
   # The root a mount of its own, as on a machine: the tests that mount volumes make
   # their mount namespace private from "/", which must be a mount for that.
@@ -104,12 +118,7 @@ inside() {
 
   in_root git clone -q -c advice.detachedHead=false /root/zol.bundle /root/zol
 
-  say "make run, with no display"
-  start=$SECONDS
-  code=0
-  in_root bash -c 'cd /root/zol && make run' </dev/null >"$logs/make-run.log" 2>&1 || code=$?
-  say "make run took $((SECONDS - start)) s"
-  sed -n 's/^Installing the missing Debian packages: /fresh-root: make run installed: /p' "$logs/make-run.log"
+  make_in_root run "with no display"
   grep -q 'Built target zol' "$logs/make-run.log" && [[ -x $root/root/zol/build/zol ]] || {
     show_log "$logs/make-run.log"
     fail "make run did not build the program"
@@ -128,11 +137,13 @@ inside() {
   compgen -G "$root/root/zol/core*" >/dev/null && fail "build/zol left a core dump"
   say "no display: $(cat "$logs/zol.err") (status 1)"
 
-  say "make test"
-  start=$SECONDS
-  code=0
-  in_root bash -c 'cd /root/zol && make test' </dev/null >"$logs/make-test.log" 2>&1 || code=$?
-  say "make test took $((SECONDS - start)) s"
+  make_in_root package
+  ((code == 0)) && compgen -G "$root/root/zol/build/zol_*.deb" >/dev/null || {
+    show_log "$logs/make-package.log"
+    fail "make package did not make the Debian package (status $code)"
+  }
+
+  make_in_root test
   if ((code != 0)); then
     say "what failed in make-test.log:" >&2
     grep -E 'FAIL|^\[  FAILED  \]|Error' "$logs/make-test.log" | cut -c1-300 | sed 's/^/  /' >&2 || true
@@ -269,4 +280,4 @@ code=0
 unshare --mount --pid --fork --kill-child --propagation private \
   bash "$self" --inside "$root" "$logs" || code=$?
 ((code == 0)) || fail "the check in the fresh root failed (status $code; logs in $cache/logs)"
-say "passed: make run and make test in a fresh $suite root, in $SECONDS s in all"
+say "passed: make run, make package and make test in a fresh $suite root, in $SECONDS s in all"

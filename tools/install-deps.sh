@@ -4,9 +4,11 @@
 # service.
 #
 #   bash tools/install-deps.sh run       # building and running the program (make run)
-#   bash tools/install-deps.sh test      # and its tests (make test)
+#   bash tools/install-deps.sh package   # and its Debian package (make package)
+#   bash tools/install-deps.sh test      # the program, its tests and the package's checks (make test)
 #   bash tools/install-deps.sh clang     # and the sanitizer build and fuzzers (make sanitize, make stress)
 #   bash tools/install-deps.sh fresh-root   # only the fresh Debian root's maker (tools/fresh-root-check.sh)
+#   bash tools/install-deps.sh TIER --list  # the tier's packages, one a line; installs nothing
 #
 # The volumes the tests mount are installed only where the tests can mount
 # them: as root, with /dev/fuse for the FUSE volumes. Elsewhere those tests
@@ -19,12 +21,15 @@ tier=${1:-test}
 run_packages=(
   cmake g++ make qt6-base-dev                               # the program
 )
+package_packages=(
+  dpkg-dev file                                             # dpkg-shlibdeps fills Depends; CPack finds the programs with file
+)
 test_packages=(
   libgtest-dev                                              # the unit and window tests
   xvfb xauth xdotool x11-utils strace procps imagemagick    # the real-window smoke test and its screenshot
   orca at-spi2-core dbus-daemon python3-pyatspi            # the screen reader test, on buses of its own
   fonts-dejavu-core fonts-noto-core fonts-liberation2       # the faces the captions are checked at
-  desktop-file-utils appstream lintian dpkg-dev             # desktop files and the Debian package
+  desktop-file-utils appstream lintian                      # desktop files and the Debian package's checks
   pcmanfm libfm-modules libgail-common libatk-adaptor       # PCManFM's folder menu, worked under Xvfb
   thunar                                                    # Thunar's, likewise
   gir1.2-nautilus-4.0                                       # Nautilus's extension, loaded against its bindings
@@ -52,9 +57,10 @@ fresh_root_packages=(
 packages=("${run_packages[@]}")
 case $tier in
   run) ;;
+  package) packages+=("${package_packages[@]}") ;;
   fresh-root) packages=("${fresh_root_packages[@]}") ;;
   test | clang)
-    packages+=("${test_packages[@]}")
+    packages+=("${package_packages[@]}" "${test_packages[@]}")
     if ((EUID == 0)); then
       packages+=("${image_volume_packages[@]}")
       [[ -c /dev/fuse ]] && packages+=("${fuse_volume_packages[@]}")
@@ -62,10 +68,16 @@ case $tier in
     [[ $tier == clang ]] && packages+=("${clang_packages[@]}")
     ;;
   *)
-    echo "usage: install-deps.sh run|test|clang|fresh-root" >&2
+    echo "usage: install-deps.sh run|package|test|clang|fresh-root [--list]" >&2
     exit 2
     ;;
 esac
+
+# --list names the tier's packages, one a line, and installs nothing.
+if [[ ${2:-} == --list ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Debian package that `cpack -G DEB` made in the build folder: its name and
 # control fields, the files it holds, that it claims no folders, its desktop entries, and
-# what lintian says of it (errors fail, warnings are only shown). On CI (CI=true, as root)
-# it also installs the package with apt-get where a file manager opens folders, checks
-# that the program that opens folders is the same after, that the installed program finds
-# all its libraries and starts, and that the file manager's folder menu opens it, and
-# removes the package again.
+# what lintian says of it (errors and hardening tags fail, warnings are only shown). On CI
+# (CI=true, as root) it also installs the package with apt-get where a file manager opens
+# folders, checks that the program that opens folders is the same after, that the
+# installed program finds all its libraries and starts, and that the file manager's folder
+# menu opens it, and removes the package again.
 #
 #   bash tools/package-check.sh BUILD-DIR
 set -euo pipefail
@@ -88,11 +88,16 @@ for entry in "$unpacked"/usr/share/applications/*.desktop "$unpacked"/usr/share/
 done
 say "ok: the package claims no folders, and desktop-file-validate passes its desktop entries"
 
-# lintian exits non-zero on errors only; its warnings are shown for the reader.
+# lintian exits non-zero on errors only; its warnings and informational tags are shown
+# for the reader. A hardening tag, informational as most of them are, fails: the
+# program is built with Debian's hardening flags.
 lintian_status=0
-lintian --fail-on error --tag-display-limit 0 "$deb" || lintian_status=$?
+lintian_output=$(lintian --fail-on error --display-info --tag-display-limit 0 "$deb") || lintian_status=$?
+[[ -z $lintian_output ]] || echo "$lintian_output"
 ((lintian_status == 0)) || fail "lintian reports errors (status $lintian_status)"
-say "ok: lintian reports no error"
+hardening=$(grep -E '^[A-Z]: [^ ]+: hardening-' <<<"$lintian_output" || true)
+[[ -z $hardening ]] || fail "lintian reports the program built without hardening: $(tr '\n' ' ' <<<"$hardening")"
+say "ok: lintian reports no error and no hardening tag"
 
 if [[ ${CI:-} != true ]] || ((EUID != 0)); then
   say "skipped: the install test runs only on CI, as root (CI=true)"

@@ -4,13 +4,17 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "platform/application_start.h"
 #include "platform/host.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace zol {
 
@@ -20,6 +24,9 @@ namespace {
 // command is 2 by the usual convention.
 constexpr int kWrongUse = 2;
 
+const QString kHelp = QStringLiteral("help");
+const QString kHelpAll = QStringLiteral("help-all");
+const QString kVersion = QStringLiteral("version");
 const QString kHomeByDefault = QStringLiteral("home-by-default");
 const QString kUndo = QStringLiteral("undo");
 const QString kHistory = QStringLiteral("history");
@@ -32,6 +39,37 @@ CommandLine wrongUse(const QString &text)
     line.exitStatus = kWrongUse;
     line.output = terminalText(text) + QLatin1Char('\n');
     return line;
+}
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Renames the files of one folder."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kHomeByDefault, QStringLiteral("Without a folder, open the home folder instead of the program's own.")));
+    parser.addOption(QCommandLineOption(
+        kUndo, QStringLiteral("Put back the names of the last batch or rename not yet undone (the last made in the "
+                              "folder, when one is named), and open no window.")));
+    parser.addOption(QCommandLineOption(
+        kHistory, QStringLiteral("List the batches and renames that can be undone, and open no window.")));
+    parser.addOption(QCommandLineOption(kDryRun, QStringLiteral("With --undo: say what it would do, and change nothing.")));
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open, or to undo in."),
+                                 QStringLiteral("[folder]"));
+}
+
+// Qt's help names the program by the path it was started by, or by a
+// placeholder before the application is made; it is named as it is typed.
+QString helpNamingTheProgram(const QCommandLineParser &parser)
+{
+    const QString usage = QStringLiteral("Usage: ");
+    const QString namedByQt = usage
+        + (QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                        : QStringLiteral("<executable_name>"));
+    QString text = parser.helpText();
+    if (text.startsWith(namedByQt))
+        text.replace(0, namedByQt.size(), usage + QCoreApplication::applicationName());
+    return text;
 }
 
 } // namespace
@@ -49,28 +87,20 @@ QStringList programArguments(int argc, char *argv[])
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renames the files of one folder."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        kHomeByDefault, QStringLiteral("Without a folder, open the home folder instead of the program's own.")));
-    parser.addOption(QCommandLineOption(
-        kUndo, QStringLiteral("Put back the names of the last batch or rename not yet undone (the last made in the "
-                              "folder, when one is named), and open no window.")));
-    parser.addOption(QCommandLineOption(
-        kHistory, QStringLiteral("List the batches and renames that can be undone, and open no window.")));
-    parser.addOption(QCommandLineOption(kDryRun, QStringLiteral("With --undo: say what it would do, and change nothing.")));
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open, or to undo in."),
-                                 QStringLiteral("[folder]"));
-
+    describeOptions(parser);
     CommandLine line;
     if (!parser.parse(arguments))
         return wrongUse(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(version)) {
+    if (parser.isSet(kHelp) || parser.isSet(kHelpAll)) {
         line.exitStatus = 0;
-        line.output = parser.isSet(help) ? parser.helpText()
-                                         : QCoreApplication::applicationName() + QLatin1Char(' ')
-                + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        line.output = helpNamingTheProgram(parser);
+        line.withQtOptions = parser.isSet(kHelpAll);
+        return line;
+    }
+    if (parser.isSet(kVersion)) {
+        line.exitStatus = 0;
+        line.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+            + QLatin1Char('\n');
         return line;
     }
     const QStringList folders = parser.positionalArguments();
@@ -93,6 +123,38 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return line;
 }
 
+void printHelpWithQtOptions(const CommandLine &line)
+{
+    // Qt lists its own options only in the help it prints itself, and only
+    // where an application of its GUI is made: without one, it is made on the
+    // offscreen platform, which needs no display and shows no window. Where
+    // even that cannot start, the help without them is printed.
+    static QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char *argv[] = {name.data(), platform, offscreen, nullptr};
+    static int argc = 3;
+    std::unique_ptr<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        app = startApplication(argc, argv, [&] {
+            std::fputs(line.output.toLocal8Bit().constData(), stdout);
+            return 0;
+        });
+    }
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // It prints the help and ends the program.
+    parser.process(QStringList{QCoreApplication::applicationName(), QStringLiteral("--") + kHelpAll});
+    std::abort();
+}
+
+Failure startFolderFailure(const QString &folder, const Failure &reason)
+{
+    const QString named = shellQuoted(QDir::cleanPath(folder));
+    return Failure(QStringLiteral("The folder %1 cannot be opened: %2").arg(named, reason.text()),
+                   reason.errorNumber());
+}
+
 QString startFolder(const CommandLine &line, const Host &host)
 {
     if (!line.folder)
@@ -100,7 +162,7 @@ QString startFolder(const CommandLine &line, const Host &host)
     const QString &folder = *line.folder;
     // As the system takes an empty path: it names no folder, not the current one.
     if (folder.isEmpty())
-        throw Failure::fromErrno(ENOENT);
+        throw startFolderFailure(folder, Failure::fromErrno(ENOENT));
     if (folder.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(folder);
     return QDir::cleanPath(asFolder(fs::currentFolder()) + folder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,9 @@ struct CommandLine {
     // the version, or a wrong use): print output, then end with this status.
     std::optional<int> exitStatus;
     QString output;
+    // The help asked for with Qt's own options (--help-all), which only Qt
+    // prints: see printHelpWithQtOptions(). output holds the help without them.
+    bool withQtOptions = false;
 };
 
 // The arguments left once Qt has taken its own, their bytes kept (see
@@ -37,6 +42,14 @@ QStringList programArguments(int argc, char *argv[]);
 
 // Reads the program's arguments, its own name first.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// Prints the help with Qt's own options on stdout and ends the program with
+// status 0, opening no window, with or without a display.
+[[noreturn]] void printHelpWithQtOptions(const CommandLine &line);
+
+// The failure to open the start folder: it names the folder as a shell would
+// have it typed, and the system's reason.
+Failure startFolderFailure(const QString &folder, const Failure &reason);
 
 // The folder the window opens at start: the folder named, joined to the
 // current folder when relative; else the home folder when asked for; else

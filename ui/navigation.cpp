@@ -3,6 +3,7 @@
 #include "fs/folder_listing.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "ui/command_line.h"
 
 #include <QScopeGuard>
 
@@ -61,11 +62,11 @@ void frmZOL::openStartFolder(std::optional<fs::FolderReadAhead> readAhead)
             openListed(folder, readAhead->take());
         else
             openFolder(folder);
-    } catch (const Failure &) {
+    } catch (const Failure &failure) {
         // Nothing is open, and the working folder names what the file list
         // shows: nothing either.
         s.CurFolder = c.File1->Path();
-        throw;
+        throw startFolderFailure(folder, failure);
     }
 }
 

@@ -38,6 +38,8 @@ bool hasDisplay()
 // Prints the command line's answer on the terminal, and gives its status.
 int answerOnTerminal(const CommandLine &line)
 {
+    if (line.withQtOptions)
+        printHelpWithQtOptions(line);
     std::fputs(line.output.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
     return *line.exitStatus;
 }
@@ -115,9 +117,10 @@ std::optional<int> runJournalCommand(int argc, char *argv[])
     // The version names the program without a window too.
     nameProgram();
     const CommandLine line = parseCommandLine(programArguments(argc, argv));
-    // Where there is a display, Qt first takes the arguments that are its own
-    // and the command line is read again; without one, no window can open.
-    if (line.exitStatus && !hasDisplay())
+    // The help and the version need no window. A wrong use may hold Qt's own
+    // arguments: where there is a display, Qt first takes those and the
+    // command line is read again; without one, no window can open.
+    if (line.exitStatus == 0 || (line.exitStatus && !hasDisplay()))
         return answerOnTerminal(line);
     if (line.journal == CommandLine::Journal::None || line.exitStatus)
         return std::nullopt;

@@ -513,6 +513,8 @@ Answer history()
     const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
     if (!entries)
         return failed;
+    if (entries->empty())
+        return {kListed, QStringLiteral("zol: the journal holds no batch or rename\n")};
     QString output;
     for (const JournalEntry &entry : *entries) {
         if (!entry.unreadable.isEmpty()) {

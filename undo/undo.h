@@ -25,7 +25,8 @@ struct Answer {
 Answer undoLast(const std::optional<QString> &folder, bool dryRun);
 
 // The journal's entries, oldest first, one line each: when, where, what, how
-// many files, how it ended, and whether it has been undone.
+// many files, how it ended, and whether it has been undone; or one line that
+// says it holds none.
 Answer history();
 
 } // namespace zol::undo

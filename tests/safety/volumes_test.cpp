@@ -21,6 +21,8 @@
 #include "tests/support/window_fixture.h"
 #include "undo/undo.h"
 
+#include <QTest>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -442,6 +444,23 @@ TEST_P(StickTest, ANameTheVolumeCannotHoldIsNoFullFolder)
     const QByteArray renamed = fusefat ? QByteArray("b.txt") : QByteArray("\xc3\xa9.txt");
     EXPECT_EQ(volumeContents(raw()), (Contents{{QByteArray::fromStdString(longest), QByteArray::fromStdString(longest)},
                                               {renamed, "b.txt"}}));
+}
+
+// A name typed key by key grows too long for the stick halfway: no box opens
+// while it is typed, so none takes the keys that follow; the rename says why.
+TEST_P(StickTest, ANameTooLongForTheVolumeIsToldOnlyByTheRename)
+{
+    startOn({"a.txt"});
+    select(QStringLiteral("a.txt"));
+    c().txtFName->setFocus();
+    c().txtFName->selectAll();
+    const QString typed(260, QLatin1Char('t'));
+    QTest::keyClicks(c().txtFName, typed);
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(c().txtFName->Text(), typed);
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages.size(), 1) << host.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, StickTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # ZOL where no display answers, as over ssh or on a server: the window says in one line
 # that it needs a desktop session and ends with status 1, never with Qt's abort and its
-# core dump; --help, --version, --history and --undo answer as ever. Each case runs with
-# an environment of its own that holds no DISPLAY or WAYLAND_DISPLAY, or a DISPLAY at
-# which no X server listens. The offscreen platform, which the tests use, still opens
-# the window.
+# core dump; --help, --help-all (with Qt's options), --version, --history and --undo
+# answer as ever. Each case runs with an environment of its own that holds no DISPLAY
+# or WAYLAND_DISPLAY, or a DISPLAY at which no X server listens. The offscreen
+# platform, which the tests use, still opens the window.
 #
 #   no_display.sh ZOL-BINARY
 set -euo pipefail
@@ -39,6 +39,8 @@ run() {
 }
 
 readonly needs_session='^zol: needs a desktop session to open its window, and .*DISPLAY.*WAYLAND_DISPLAY.*$'
+readonly usage='^Usage: zol \[options\] \[folder\]$'
+readonly no_history='^zol: the journal holds no batch or rename$'
 
 # One line a case: a name, the display variables, the arguments, and what the program
 # must answer: its status, then a pattern for all its standard output and for all its
@@ -46,13 +48,15 @@ readonly needs_session='^zol: needs a desktop session to open its window, and .*
 cases=(
   "window, no display set|-|FOLDER|1||$needs_session"
   "window, a DISPLAY that no server answers|DISPLAY=:$dead|FOLDER|1||$needs_session"
-  "--help, no display set|-|--help|0|^Usage: |"
-  "--help, a DISPLAY that no server answers|DISPLAY=:$dead|--help|0|^Usage: |"
+  "--help, no display set|-|--help|0|$usage|"
+  "--help, a DISPLAY that no server answers|DISPLAY=:$dead|--help|0|$usage|"
+  "--help-all, no display set|-|--help-all|0|$usage|"
+  "--help-all, a DISPLAY that no server answers|DISPLAY=:$dead|--help-all|0|$usage|"
   "--version, no display set|-|--version|0|^zol [0-9.]+\$|"
   "--version, a DISPLAY that no server answers|DISPLAY=:$dead|--version|0|^zol [0-9.]+\$|"
   "a wrong use, a DISPLAY that no server answers|DISPLAY=:$dead|FOLDER FOLDER|2||^Only one folder can be opened.\$"
-  "--history, no display set|-|--history|0||"
-  "--history, a DISPLAY that no server answers|DISPLAY=:$dead|--history|0||"
+  "--history, no display set|-|--history|0|$no_history|"
+  "--history, a DISPLAY that no server answers|DISPLAY=:$dead|--history|0|$no_history|"
   "--undo, no display set|-|--undo|2||^zol: there is nothing to undo\$"
   "--undo without a terminal, a DISPLAY that no server answers|DISPLAY=:$dead|--undo|2||^zol: there is nothing to undo\$"
 )
@@ -82,6 +86,11 @@ for row in "${cases[@]}"; do
   ((code == status)) || fail "$name: status $code, not $status: $(cat "$work/err")"
   check_stream stdout "$work/out" "$out_pattern"
   check_stream stderr "$work/err" "$err_pattern"
+  # Qt's own options are listed by --help-all alone.
+  qt_options=0
+  grep -q -- '--platform <platformName' "$work/out" && qt_options=1
+  [[ $arguments == --help-all ]] || ((qt_options == 0)) || fail "$name: lists Qt's options"
+  [[ $arguments != --help-all ]] || ((qt_options == 1)) || fail "$name: lists no Qt option: $(cat "$work/out")"
   echo "no_display: $name: status $code, as it should"
 done
 

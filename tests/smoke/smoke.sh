@@ -3,8 +3,9 @@
 # window appears with its title and fixed client size, a second copy started beside it
 # only says that ZOL is already running and ends after OK without reading its folder, the
 # first copy goes on, and "E&xit" ends the program with status 0. A held key answers no
-# question and starts no command twice, the command line opens the folder it names, and
-# `zol --undo` started without a terminal shows its summary in a message box.
+# question and starts no command twice, the command line opens the folder it names,
+# `zol --undo` started without a terminal shows its summary in a message box, and
+# `zol --help-all` prints its help without a window.
 #
 #   smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]
 #
@@ -109,54 +110,12 @@ start_copy() {
   (cd "$work/elsewhere" && exec "$work/app/zol" "$@") >"$log" 2>&1 &
 }
 
-# Whether the trace $1 shows the folder $2 (a full path, as an extended regular
-# expression) listed. A trace is kept in $work/$1.trace.PID, a file for each thread, so
-# that no call is cut in two by another thread's.
-listed_folder() {
-  grep -qE "\"$2/?\", O_RDONLY\|O_NONBLOCK\|O_CLOEXEC\|O_DIRECTORY\) = [0-9]" "$work/$1.trace".*
-}
-
-# Sets found_window to the visible window titled "ZOL" that process $1 shows, waiting for it.
-found_window=
-wait_for_window() {
-  local pid=$1 what=$2 log=$3 ids
-  local deadline=$((SECONDS + start_timeout))
-  while :; do
-    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '^ZOL$' 2>/dev/null || true)
-    if [[ -n $ids ]]; then
-      found_window=$(head -n 1 <<<"$ids")
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "$what ended before showing a window titled ZOL; its output: $(tr '\n' ' ' <"$log")"
-    ((SECONDS < deadline)) || fail "$what showed no window titled ZOL within ${start_timeout}s"
-    sleep 0.2
-  done
-}
-
-# Waits for process $1 to end and sets exit_status to its exit status.
-exit_status=
-wait_for_exit() {
-  local pid=$1 what=$2
-  local deadline=$((SECONDS + exit_timeout))
-  while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "$what did not end within ${exit_timeout}s"
-    sleep 0.1
-  done
-  exit_status=0
-  wait "$pid" || exit_status=$?
-}
-
 window_size() {
   xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
 }
 
 window_position() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'
-}
-
-# Gives window $1 the keyboard focus; there is no window manager to do it.
-focus_window() {
-  timeout 5 xdotool windowfocus --sync "$1" || fail "could not give the focus to window $1"
 }
 
 start_copy "$work/first.log"
@@ -237,40 +196,6 @@ size=$(window_size "$first_window" 2>/dev/null) || fail "the first copy's window
 [[ $size == "${client_width}x${client_height}" ]] || fail "the first copy's window changed to $size"
 say "ok: the first copy goes on"
 
-# Waits until process $1 shows a message box beside its window, gives it the focus and
-# sets box to it.
-box=
-wait_for_box() {
-  local pid=$1 ids count
-  local deadline=$((SECONDS + start_timeout))
-  while :; do
-    ids=$(xdotool search --all --onlyvisible --pid "$pid" --name '^ZOL$' 2>/dev/null || true)
-    count=$(grep -c . <<<"$ids" || true)
-    ((count >= 2)) && break
-    ((SECONDS < deadline)) || fail "no message box came up within ${start_timeout}s"
-    sleep 0.1
-  done
-  box=$(grep -v "^$first_window\$" <<<"$ids" | head -n 1)
-  focus_window "$box"
-}
-
-# Waits until the message box is gone.
-wait_for_box_to_close() {
-  local deadline=$((SECONDS + start_timeout))
-  while xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; do
-    ((SECONDS < deadline)) || fail "the message box did not close"
-    sleep 0.1
-  done
-}
-
-# Waits until process $1 shows a message box beside its window, then answers it with
-# key $2 and waits for the box to go.
-answer_box() {
-  wait_for_box "$1"
-  xdotool key "$2"
-  wait_for_box_to_close
-}
-
 # A user deletes b.txt with two quick presses: click it, Alt+D, Enter, Alt+D, Enter.
 # The message box gives the focus back to the file list, which must not choose another
 # file by itself: the second delete asks about b.txt again and fails.
@@ -280,11 +205,11 @@ first_row=$((420 / 15 + 6))
 xdotool mousemove --window "$first_window" "$list_left" "$first_row" click 1
 xdotool key Down
 xdotool key alt+d
-answer_box "$first_pid" Return
+answer_box "$first_pid" "$first_window" Return
 focus_window "$first_window"
 xdotool key alt+d
-answer_box "$first_pid" Return
-answer_box "$first_pid" Return
+answer_box "$first_pid" "$first_window" Return
+answer_box "$first_pid" "$first_window" Return
 [[ -f $work/app/a.txt && -f $work/app/p.txt && ! -e $work/app/b.txt ]] ||
   fail "after deleting b.txt twice the folder holds: $(cd "$work/app" && ls | tr '\n' ' ')"
 say "ok: a second Delete deleted b.txt and nothing else"
@@ -334,7 +259,7 @@ click_at() {
 # still be up.
 hold_into_question() {
   xdotool keydown "$1"
-  wait_for_box "$first_pid"
+  wait_for_box "$first_pid" "$first_window"
   sleep 2
   xdotool keyup "$1"
   xwininfo -id "$box" | grep -q IsViewable || fail "the repeats of a held $1 answered the question"
@@ -377,6 +302,19 @@ xdotool key Escape
 wait_for_box_to_close
 [[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a held Alt+D deleted: $(held_files) are left"
 say "ok: Alt+D held asks once and deletes nothing until answered"
+
+# A name typed key by key until it is too long for the volume: no box comes up while it
+# is typed to take the keys that follow; Enter then says why it cannot be renamed.
+click_at $((2010 + 300)) $((420 + 90))
+click_at $((4740 + 120 + 300)) $((1920 + 660 + 150))
+xdotool key ctrl+a
+xdotool type --delay 2 "$(printf 'n%.0s' {1..260})"
+windows=$(xdotool search --all --onlyvisible --pid "$first_pid" --name '^ZOL$' | wc -l)
+((windows == 1)) || fail "a box came up while a long name was typed"
+xdotool key Return
+answer_box "$first_pid" "$first_window" Return
+[[ $(held_files) == "renamed.txt x00002.txt " ]] || fail "a name too long renamed: $(held_files) are left"
+say "ok: a name typed until it is too long opens no box until Enter, which says why"
 
 # Asked to end as a desktop asks at logout, it ends as E&xit ends it.
 kill -TERM "$first_pid"
@@ -449,4 +387,16 @@ second_pid=
 ((exit_status == 0)) || fail "zol --undo ended with status $exit_status: $(tr '\n' ' ' <"$work/undo.log")"
 grep -q 'put back' "$work/undo.log" || fail "zol --undo printed no summary: $(tr '\n' ' ' <"$work/undo.log")"
 say "ok: zol --undo without a terminal shows its summary in a message box, and OK ends it"
+
+# The help with Qt's own options needs no window, where a display answers too: it is
+# printed, and the program ends by itself.
+(cd "$work/elsewhere" && exec "$work/app/zol" --help-all) </dev/null >"$work/help.log" 2>&1 &
+second_pid=$!
+wait_for_exit "$second_pid" "zol --help-all"
+second_pid=
+((exit_status == 0)) || fail "zol --help-all ended with status $exit_status: $(tr '\n' ' ' <"$work/help.log")"
+head -n 1 "$work/help.log" | grep -qx 'Usage: zol \[options\] \[folder\]' &&
+  grep -q -- '--platform <platformName' "$work/help.log" ||
+  fail "zol --help-all printed: $(tr '\n' ' ' <"$work/help.log")"
+say "ok: zol --help-all prints the help with Qt's options and opens no window"
 say "passed"
