@@ -14,8 +14,10 @@
 
 namespace zol::fs::records {
 
-inline const QByteArray kFirstLine = "zol-journal 2";
-// Entries written before a field could be kSame read as they always did.
+inline const QByteArray kFirstLine = "zol-journal 3";
+// Entries written before identities held a generation read as they always
+// did, as do those written before a field could be kSame.
+inline const QByteArray kFirstLineBeforeGenerations = "zol-journal 2";
 inline const QByteArray kFirstLineBefore = "zol-journal 1";
 // This stands for a field of an identity equal to the same field of the
 // identity written before it in the entry: the files of a batch differ by
@@ -31,7 +33,7 @@ public:
     // These give the most room a field of so many bytes, or a number, takes.
     static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
     static constexpr qsizetype kNumberRoom = 1 + 20;
-    static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
+    static constexpr qsizetype kIdentityRoom = 8 * kNumberRoom;
 
     explicit RecordText(char *at)
         : m_at(at)

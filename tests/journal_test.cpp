@@ -1,8 +1,8 @@
 #include "fs/file_identity.h"
-#include "fs/folder_listing.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
+#include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/qt_printers.h"
@@ -35,7 +35,7 @@ using test::writeRaw;
 auto fieldsOf(const FileIdentity &identity)
 {
     return std::tuple(identity.inodesKept, identity.device, identity.inode, identity.type, identity.size,
-                      identity.modified, identity.born);
+                      identity.modified, identity.born, identity.generation);
 }
 
 class JournalTest : public testing::Test {
@@ -79,18 +79,22 @@ protected:
 TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
 {
     const QString odd = decodeName("caf\xE9 \n (1) .%20 \x01");
-    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
+    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789, 1766592000000000001, 77};
     // The fields the one before shares are written short, the others whole.
-    const FileIdentity next{true, 2049, 1234568, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
-    const FileIdentity empty{false, 41, 1234568, S_IFREG, 0, 1766592001000000000, 0};
+    const FileIdentity next{true, 2049, 1234568, S_IFREG, 5, 1766592000123456789, 1766592000000000001, 78};
+    const FileIdentity empty{false, 41, 1234568, S_IFREG, 0, 1766592001000000000, 0, 0};
     {
         JournalWriter writer(journal(), header(kChange));
         writer.renaming(encodePath(odd), encodePath(QStringLiteral("img001.jpg")), file);
         writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002.")), next);
         // Refused, the name being taken: the next free name is tried.
+        writer.unmade();
         writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002 (1) .")), next);
         writer.reserving();
         writer.reserved(empty);
+        // A rename that failed is no rename of the entry.
+        writer.renaming(encodePath(QStringLiteral("c")), encodePath(QStringLiteral("img003.")), file);
+        writer.unmade();
         writer.end({Ending::Kind::Failed, QStringLiteral("No space left on device")});
     }
     const std::vector<JournalEntry> entries = readJournal(journal());
@@ -210,28 +214,25 @@ TEST_F(JournalTest, ReadsEntriesWrittenBeforeFieldsCouldBeShort)
     const std::vector<JournalEntry> entries = readJournal(journal());
     ASSERT_EQ(entries.size(), 1u);
     ASSERT_EQ(entries[0].renames.size(), 2u);
-    EXPECT_EQ(fieldsOf(entries[0].renames[1].identity), fieldsOf({true, 2049, 12, 0, 0, 0, 5}));
+    EXPECT_EQ(fieldsOf(entries[0].renames[1].identity), fieldsOf({true, 2049, 12, 0, 0, 0, 5, 0}));
 }
 
 
-TEST_F(JournalTest, IdentitiesFromTheListingAreThoseOfEachFile)
+TEST_F(JournalTest, TheHeldFolderGivesEachEntrysIdentityAsItIsNow)
 {
     writeRaw(nativeOf(folder() + QStringLiteral("a")), "a");
     writeRaw(nativeOf(folder() + QStringLiteral("b")), "b");
-    const NameList listed = listFiles(folder(), {});
-    const FolderIdentities identities(folder());
-    ASSERT_EQ(listed.size(), 2);
-    for (qsizetype i = 0; i < listed.size(); ++i) {
-        const QString name = listed[i];
-        SCOPED_TRACE(name.toStdString());
-        const std::optional<FileIdentity> found = identityAt(folder() + name);
+    ASSERT_EQ(symlink("a", nativeOf(folder() + QStringLiteral("link")).constData()), 0);
+    const RenamingFolder held(folder());
+    for (const char *name : {"a", "b", "link"}) {
+        SCOPED_TRACE(name);
+        const std::optional<FileIdentity> found = identityAt(folder() + QString::fromLatin1(name));
         ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), listed.inodeAt(i)), *found));
-        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), 0), *found)) << "asked of the system";
+        EXPECT_TRUE(isSameFile(*held.identityOf(name), *found));
     }
-    EXPECT_FALSE(isSameFile(identities.of("a", 0), *identityAt(folder() + QStringLiteral("b"))));
-    EXPECT_FALSE(identityAt(folder() + QStringLiteral("missing")).has_value());
-    EXPECT_THROW(identities.of("missing", 0), Failure);
+    EXPECT_EQ(held.identityOf("link")->type, quint32(S_IFLNK)) << "a link itself, not its target";
+    EXPECT_FALSE(isSameFile(*held.identityOf("a"), *identityAt(folder() + QStringLiteral("b"))));
+    EXPECT_FALSE(held.identityOf("missing").has_value());
 }
 
 TEST_F(JournalTest, AFileBornAfterTheOneRecordedIsAnother)
@@ -619,12 +620,19 @@ TEST_F(JournalOnDisk, APowerCutLosesAtMostTheRecordsOfTheLastSecond)
     ASSERT_EQ(entries.size(), 1u) << "the first record is on the disk before the first rename";
     EXPECT_EQ(entries[0].renames.size(), 1u);
 
+    // No record follows while the rename waits, slow or behind a message
+    // box: within a second the records written reach the disk all the same.
     writer.renaming("b", "x_b", {});
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    writer.renaming("c", "x_c", {});
     entries = afterAPowerCut();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].renames.size(), 3u) << "a second after the last, the records reach the disk";
+    EXPECT_EQ(entries[0].renames.size(), 2u) << "a record waits no longer than a second to reach the disk";
+
+    writer.renaming("c", "x_c", {});
+    writer.sync();
+    entries = afterAPowerCut();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].renames.size(), 3u) << "the records reach the disk when asked to, before a wait";
 
     writer.end({});
     entries = afterAPowerCut();

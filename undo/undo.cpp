@@ -239,10 +239,10 @@ private:
             return;
         }
         try {
-            // Written down with the file as it is now: on a volume that
-            // numbers its files afresh, the batch's reservation may have
-            // given it a time of its own.
-            m_journal.renameEntry(*m_held, record.newName, record.oldName, *atNew);
+            // Written down with the file as the held folder gives it just
+            // before the rename: on a volume that numbers its files afresh,
+            // the batch's reservation may have given it a time of its own.
+            m_journal.renameEntry(*m_held, record.newName, record.oldName);
         } catch (const Failure &failure) {
             if (alikeAtBoth && failure.errorNumber() == EEXIST)
                 return left(record, takenByLookAlike);

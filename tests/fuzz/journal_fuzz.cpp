@@ -36,7 +36,7 @@ bool isIdentity(const FileIdentity &identity)
 auto fieldsOf(const FileIdentity &identity)
 {
     return std::tuple(identity.inodesKept, identity.device, identity.inode, identity.type, identity.size,
-                      identity.modified, identity.born);
+                      identity.modified, identity.born, identity.generation);
 }
 
 bool sameRecords(const RenameRecord &a, const RenameRecord &b)
