@@ -342,4 +342,53 @@ std::optional<JournalEntry> parseEntry(QByteArrayView content)
     return reader.take();
 }
 
+namespace {
+
+const QByteArray kMarkLine = "zol-unrecorded 1";
+
+} // namespace
+
+QByteArray markText(const UnrecordedMark &mark)
+{
+    const QByteArray mode = encodePath(mark.mode);
+    const QByteArray folder = encodePath(mark.folder);
+    const QByteArray why = encodePath(mark.why);
+    QByteArray text(kMarkLine.size() + 8 + 2 * RecordText::kNumberRoom + RecordText::room(mode.size())
+                        + RecordText::room(folder.size()) + RecordText::room(why.size()),
+                    '\0');
+    RecordText record(text.data());
+    record.word(kMarkLine);
+    record.word("\nmark");
+    record.number(mark.time);
+    record.bytes(mode);
+    record.bytes(folder);
+    record.number(mark.after);
+    record.bytes(why);
+    text.truncate(record.end() - text.data());
+    return text;
+}
+
+std::optional<UnrecordedMark> parseMark(QByteArrayView content)
+{
+    const QByteArray first = kMarkLine + '\n';
+    if (!content.startsWith(first) || !content.endsWith('\n'))
+        return std::nullopt;
+    const QByteArrayView line = content.sliced(first.size(), content.size() - first.size() - 1);
+    if (line.contains('\n'))
+        return std::nullopt;
+    const Fields fields(line);
+    if (!fields.is("mark", 6))
+        return std::nullopt;
+    const std::optional<qint64> time = numberIn<qint64>(fields[1]);
+    const std::optional<QByteArray> mode = unescaped(fields[2]);
+    const std::optional<QByteArray> folder = unescaped(fields[3]);
+    const std::optional<qint64> after = numberIn<qint64>(fields[4]);
+    const std::optional<QByteArray> why = unescaped(fields[5]);
+    if (!time || !mode || !folder || !after || *after < 0 || !why || !isMode(decodeName(*mode)))
+        return std::nullopt;
+    if (!folder->startsWith('/') || !folder->endsWith('/') || folder->contains('\0'))
+        return std::nullopt;
+    return UnrecordedMark{*time, decodeName(*mode), decodeName(*folder), decodeName(*why), *after};
+}
+
 } // namespace zol::fs::records

@@ -4,6 +4,7 @@
 // read back checked whole, since whatever lies in the journal's folder is
 // untrusted input. They are used inside fs/ only (and by its fuzz target).
 #include "fs/journal_entry.h"
+#include "fs/journal_mark.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -93,5 +94,12 @@ QByteArray endingWord(Ending::Kind kind);
 // that is not one as this program writes them, in any record, comes back
 // with nothing but why it cannot be read.
 std::optional<JournalEntry> parseEntry(QByteArrayView content);
+
+// The mark of a renaming that could not be written down, as its file holds
+// it: a first line of its own, then one record.
+QByteArray markText(const UnrecordedMark &mark);
+// Reads a mark, or gives none when the bytes are no mark as markText writes
+// one.
+std::optional<UnrecordedMark> parseMark(QByteArrayView content);
 
 } // namespace zol::fs::records

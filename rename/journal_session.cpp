@@ -1,6 +1,7 @@
 #include "rename/journal_session.h"
 
 #include "fs/journal_folder.h"
+#include "fs/journal_mark.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
@@ -9,6 +10,7 @@ namespace zol {
 
 JournalSession::JournalSession(Scope scope, fs::EntryHeader header)
     : m_scope(scope)
+    , m_header(header)
 {
     if (scope == Scope::None)
         return;
@@ -93,6 +95,23 @@ void JournalSession::ended(const fs::Ending &ending, bool evenEmpty)
         else
             writer.end(ending, evenEmpty);
     });
+    if (!m_failure.isEmpty() && m_made > 0)
+        markUnrecorded();
+}
+
+void JournalSession::markUnrecorded() const
+{
+    // An undo's entry marks the one it takes back; one that is not written
+    // leaves that entry to be taken back again, which finds it done.
+    if (m_scope == Scope::Undo || m_journalFolder.isEmpty())
+        return;
+    try {
+        fs::writeMark(m_journalFolder, {m_header.time, m_header.mode, m_header.folder, m_failure, 0});
+    } catch (const Failure &) {
+        // The journal's folder takes nothing at all: the user is told that
+        // this renaming cannot be undone, and an undo finds the entries as
+        // they are.
+    }
 }
 
 void JournalSession::reserving()

@@ -60,8 +60,12 @@ private:
     bool renamingFile(QByteArrayView oldName, QByteArrayView newName, const fs::FileIdentity &file, Rename rename);
     template<typename Write>
     void writing(Write write);
+    // Leaves a mark of a renaming whose entry could not be written, where
+    // the journal's folder still takes one.
+    void markUnrecorded() const;
 
     Scope m_scope;
+    fs::EntryHeader m_header;
     QString m_journalFolder;
     std::optional<fs::JournalWriter> m_writer;
     QString m_failure;

@@ -4,6 +4,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_mark.h"
 #include "fs/journal_reader.h"
 #include "fs/places.h"
 #include "fs/renaming_folder.h"
@@ -356,12 +357,19 @@ bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry>
     return !trial.renamedNothing();
 }
 
-std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
+// What the journal holds: its entries, and the mark of a renaming that could
+// not be written down, if any.
+struct Journal {
+    std::vector<JournalEntry> entries;
+    std::optional<fs::UnrecordedMark> unrecorded;
+};
+
+std::optional<Journal> readJournal(Answer &failed)
 {
     QString folder;
     try {
         folder = fs::journalFolder();
-        return fs::readJournal(folder);
+        return Journal{fs::readJournal(folder), fs::readMark(folder)};
     } catch (const Failure &failure) {
         const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
         failed = refusal(kJournalUnreadable,
@@ -370,14 +378,43 @@ std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
     }
 }
 
+// Whether the renaming that could not be written down came after the entry.
+bool isAfter(const fs::UnrecordedMark &mark, const JournalEntry &entry)
+{
+    return entry.id <= mark.after && entry.header.time <= mark.time;
+}
+
+QString unrecordedText(const fs::UnrecordedMark &mark)
+{
+    return QStringLiteral("zol: the renaming in %1 at %2 could not be written down (%3) and cannot be undone\n")
+        .arg(shellQuoted(mark.folder), timeText(mark.time), terminalText(mark.why));
+}
+
+// The refusal of an undo not told which folder to take back, when the
+// renaming after the entry it would take could not be written down: its
+// files may have been renamed again since.
+Answer unrecordedRefusal(const fs::UnrecordedMark &mark, const JournalEntry *entry)
+{
+    if (!entry)
+        return {kNothingToUndo, unrecordedText(mark) + QStringLiteral("zol: there is nothing else to undo\n")};
+    const QString folder = shellQuoted(entry->header.folder);
+    return {kNothingToUndo,
+            unrecordedText(mark)
+                + QStringLiteral("zol: the entry before it is #%1, %2 in %3 at %4; to take it back, name its folder: "
+                                 "zol --undo %3\n")
+                      .arg(entry->id)
+                      .arg(whatText(*entry), folder, timeText(entry->header.time))};
+}
+
 } // namespace
 
 Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    const std::optional<Journal> journal = readJournal(failed);
+    if (!journal)
         return failed;
+    const std::vector<JournalEntry> *entries = &journal->entries;
     const JournalEntry *entry = nullptr;
     for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
         // A renaming still running is not judged by the files it has not reached yet.
@@ -387,8 +424,15 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
         }
     }
     const QString passedOver = passedOverText(*entries, entry);
+    const bool lastUnrecorded = journal->unrecorded
+        && (entry ? isAfter(*journal->unrecorded, *entry)
+                  : std::none_of(entries->begin(), entries->end(), [&](const JournalEntry &newer) {
+                        return !isAfter(*journal->unrecorded, newer);
+                    }));
     Answer answer;
-    if (!entry) {
+    if (!folder && lastUnrecorded) {
+        answer = unrecordedRefusal(*journal->unrecorded, entry);
+    } else if (!entry) {
         answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
                                                 : QStringLiteral("there is nothing to undo"));
     } else if (entry->beingWritten) {
@@ -411,11 +455,22 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 Answer history()
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    const std::optional<Journal> journal = readJournal(failed);
+    if (!journal)
         return failed;
+    const std::vector<JournalEntry> *entries = &journal->entries;
+    const std::optional<fs::UnrecordedMark> &mark = journal->unrecorded;
+    const auto markLine = [&] {
+        return QStringLiteral("-  %1  %2  %3  not written down, cannot be undone: %4\n")
+            .arg(timeText(mark->time), shellQuoted(mark->folder), mark->mode, terminalText(mark->why));
+    };
     QString output;
+    bool markShown = false;
     for (const JournalEntry &entry : *entries) {
+        if (mark && !markShown && !isAfter(*mark, entry)) {
+            output += markLine();
+            markShown = true;
+        }
         if (!entry.unreadable.isEmpty()) {
             output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
             continue;
@@ -427,6 +482,8 @@ Answer history()
                            filesText(qsizetype(entry.renames.size())), endingText(entry),
                            undone ? QStringLiteral("  undone") : QString());
     }
+    if (mark && !markShown)
+        output += markLine();
     return {kListed, output};
 }
 
