@@ -8,9 +8,9 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
+#include "tests/support/power_cut.h"
 #include "tests/support/volume.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -598,15 +598,7 @@ protected:
     // The entries a power cut now would leave.
     std::vector<JournalEntry> afterAPowerCut()
     {
-        const QString copy = temp.path() + QStringLiteral("/cut.img");
-        const QString at = temp.path() + QStringLiteral("/cut");
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(volume->image(), copy));
-        QDir().mkpath(at);
-        EXPECT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), copy, at}), 0);
-        std::vector<JournalEntry> entries = readJournal(at + QStringLiteral("/state/zol/"));
-        EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {at}), 0);
-        return entries;
+        return test::entriesAfterAPowerCut(*volume, temp.path(), QStringLiteral("/state/zol/"));
     }
 
     std::unique_ptr<test::Volume> volume;
