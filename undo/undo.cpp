@@ -414,19 +414,19 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     const std::optional<Journal> journal = readJournal(failed);
     if (!journal)
         return failed;
-    const std::vector<JournalEntry> *entries = &journal->entries;
+    const std::vector<JournalEntry> &entries = journal->entries;
     const JournalEntry *entry = nullptr;
-    for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
+    for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
         // A renaming still running is not judged by the files it has not reached yet.
-        if (candidate->beingWritten || renamedSomething(*candidate, *entries)) {
+        if (candidate->beingWritten || renamedSomething(*candidate, entries)) {
             entry = candidate;
             break;
         }
     }
-    const QString passedOver = passedOverText(*entries, entry);
+    const QString passedOver = passedOverText(entries, entry);
     const bool lastUnrecorded = journal->unrecorded
         && (entry ? isAfter(*journal->unrecorded, *entry)
-                  : std::none_of(entries->begin(), entries->end(), [&](const JournalEntry &newer) {
+                  : std::none_of(entries.begin(), entries.end(), [&](const JournalEntry &newer) {
                         return !isAfter(*journal->unrecorded, newer);
                     }));
     Answer answer;
@@ -441,7 +441,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     } else {
         Undoing undoing(*entry, dryRun);
         try {
-            answer = undoing.run(*entries);
+            answer = undoing.run(entries);
         } catch (const Failure &failure) {
             // The folder itself cannot be looked at.
             answer = refusal(kSomeLeft,
@@ -458,7 +458,7 @@ Answer history()
     const std::optional<Journal> journal = readJournal(failed);
     if (!journal)
         return failed;
-    const std::vector<JournalEntry> *entries = &journal->entries;
+    const std::vector<JournalEntry> &entries = journal->entries;
     const std::optional<fs::UnrecordedMark> &mark = journal->unrecorded;
     const auto markLine = [&] {
         return QStringLiteral("-  %1  %2  %3  not written down, cannot be undone: %4\n")
@@ -466,7 +466,7 @@ Answer history()
     };
     QString output;
     bool markShown = false;
-    for (const JournalEntry &entry : *entries) {
+    for (const JournalEntry &entry : entries) {
         if (mark && !markShown && !isAfter(*mark, entry)) {
             output += markLine();
             markShown = true;
@@ -475,7 +475,7 @@ Answer history()
             output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
             continue;
         }
-        const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
+        const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);
         output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
                       .arg(entry.id)
                       .arg(timeText(entry.header.time), shellQuoted(entry.header.folder), whatText(entry),
