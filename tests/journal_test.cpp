@@ -218,7 +218,7 @@ TEST_F(JournalTest, ReadsEntriesWrittenBeforeFieldsCouldBeShort)
 }
 
 
-TEST_F(JournalTest, TheHeldFolderGivesEachEntrysIdentityAsItIsNow)
+TEST_F(JournalTest, TheHeldFolderGivesTheIdentityOfEachEntryAsItIsNow)
 {
     writeRaw(nativeOf(folder() + QStringLiteral("a")), "a");
     writeRaw(nativeOf(folder() + QStringLiteral("b")), "b");
@@ -249,6 +249,17 @@ TEST_F(JournalTest, AFileBornAfterTheOneRecordedIsAnother)
     EXPECT_FALSE(isSameFile(recorded, found));
 }
 
+
+TEST_F(JournalTest, AFileOfAnotherGenerationIsAnother)
+{
+    const FileIdentity recorded{true, 2049, 11, S_IFREG, 5, 1766592000000000000, 0, 77};
+    FileIdentity found = recorded;
+    EXPECT_TRUE(isSameFile(recorded, found));
+    found.generation = 78;
+    EXPECT_FALSE(isSameFile(recorded, found)) << "the inode number given anew";
+    found.generation = 0;
+    EXPECT_TRUE(isSameFile(recorded, found)) << "a generation not known is no other";
+}
 
 // ---- Whatever lies in the journal's folder is read as untrusted input
 
