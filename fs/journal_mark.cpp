@@ -32,19 +32,25 @@ void writeMark(const QString &journalFolder, const UnrecordedMark &mark)
     UnrecordedMark written = mark;
     written.after = files.empty() ? 0 : files.back().id;
     const QByteArray text = records::markText(written);
-    // The mark before is emptied first: on a full volume its room is what
-    // this one is written in.
-    const int fd = openat(folder->fd(), kMarkName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          0600);
+    // The mark before goes first, and the new one is made afresh: whatever
+    // lies at its name is never opened, and on a full volume the room the
+    // mark before took is where this one is written.
+    if (unlinkat(folder->fd(), kMarkName, 0) != 0 && errno != ENOENT)
+        throw Failure::fromErrno(errno);
+    const int fd = openat(folder->fd(), kMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         throw Failure::fromErrno(errno);
-    struct stat st {};
-    const bool isFile = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const bool whole = isFile && write(fd, text.constData(), std::size_t(text.size())) == text.size();
-    const int error = !isFile ? EEXIST : whole && fdatasync(fd) == 0 ? 0 : errno;
+    const ssize_t wrote = write(fd, text.constData(), std::size_t(text.size()));
+    // A write cut short on a regular file found no more room.
+    int error = wrote < 0 ? errno : wrote != text.size() ? ENOSPC : 0;
+    if (error == 0 && fdatasync(fd) != 0)
+        error = errno;
     ::close(fd);
-    if (error != 0)
+    if (error != 0) {
+        // A mark cut short is none; it goes.
+        unlinkat(folder->fd(), kMarkName, 0);
         throw Failure::fromErrno(error);
+    }
     folder->sync();
 }
 

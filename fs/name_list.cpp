@@ -35,6 +35,7 @@ void NameList::keepOnly(const std::vector<unsigned char> &kept)
     for (std::size_t i = 0; i < m_starts.size(); ++i) {
         if (!kept[i])
             continue;
+        // The name, its NUL and its kind.
         const qsizetype length = lengthAt(qsizetype(i)) + 2;
         std::memmove(bytes + end, bytes + m_starts[i], std::size_t(length));
         m_starts[count++] = quint32(end);

@@ -6,7 +6,6 @@
 #include "names/names.h"
 
 #include <cerrno>
-
 #include <utility>
 
 namespace zol {
