@@ -1,5 +1,6 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
+#include "fs/journal_mark.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "fs/renaming_folder.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 #include <tuple>
@@ -402,6 +404,64 @@ TEST_F(JournalTest, EntriesThatAreNoFilesAreListedWithoutBeingOpenedForReading)
     EXPECT_EQ(whys, expected);
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries[0].renames.size(), 1u);
+}
+
+// ---- The mark of a renaming not written down, read as untrusted as entries are
+
+const QByteArray kMark = "zol-unrecorded 1\nmark 1766592000 add /f/ 7 No%20space%20left%20on%20device\n";
+
+struct MarkCase {
+    const char *name;
+    std::function<void(const QByteArray &mark)> make;
+};
+
+void PrintTo(const MarkCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UntrustedMark : public JournalTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(UntrustedMark, IsNoMark)
+{
+    writeEntry();
+    const QByteArray mark = nativeOf(journal()) + "unrecorded";
+    GetParam().make(mark);
+    const std::optional<UnrecordedMark> read = withoutBlockingOn(mark, [&] { return readMark(journal()); });
+    EXPECT_FALSE(read.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, UntrustedMark, testing::Values(
+    MarkCase{"AFifo", [](const QByteArray &mark) { test::makeFifo(mark); }},
+    MarkCase{"ALink",
+             [](const QByteArray &mark) {
+                 writeRaw(mark + ".real", kMark);
+                 test::makeLink(mark, mark + ".real");
+             }},
+    MarkCase{"OthersMayWriteIt",
+             [](const QByteArray &mark) {
+                 writeRaw(mark, kMark);
+                 ASSERT_EQ(chmod(mark.constData(), 0666), 0);
+             }},
+    MarkCase{"TwoNames",
+             [](const QByteArray &mark) {
+                 writeRaw(mark, kMark);
+                 ASSERT_EQ(link(mark.constData(), (mark + ".2").constData()), 0);
+             }},
+    MarkCase{"CutShort", [](const QByteArray &mark) { writeRaw(mark, kMark.chopped(1)); }},
+    MarkCase{"ARelativeFolder",
+             [](const QByteArray &mark) { writeRaw(mark, QByteArray(kMark).replace(" /f/ ", " f/ ")); }}),
+    [](const testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
+
+TEST_F(JournalTest, AMarkIsReadBackAsWritten)
+{
+    writeEntry();
+    writeMark(journal(), {1766592000, kAdd, QStringLiteral("/f/\n%/"), QStringLiteral("No space left on device"), 0});
+    const std::optional<UnrecordedMark> read = readMark(journal());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->folder, QStringLiteral("/f/\n%/"));
+    EXPECT_EQ(read->why, QStringLiteral("No space left on device"));
+    EXPECT_EQ(read->after, readJournal(journal()).back().id) << "it follows the newest entry";
 }
 
 // The file the tests' largest entries are written in: in memory, where the
