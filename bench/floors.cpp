@@ -188,6 +188,12 @@ BatchFloorTimes batchFloor(const std::string &folder, FloorMode mode, const std:
                 fail("read", old);
             close(fd);
         }
+        // The file as it is just before its rename, the kind listed and the
+        // identity the journal writes down.
+        struct statx now {};
+        const int looked = statx(dirFd, old, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &now);
+        if (looked != 0 || !S_ISREG(now.stx_mode))
+            fail("look at", old);
         wantedName(wanted, old, mode, prefix, int(i));
         candidate = wanted;
         for (long n = 1;; ++n) {

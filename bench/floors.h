@@ -35,7 +35,8 @@ struct BatchFloorTimes {
 };
 
 // The batch in its least form over folder (ending in "/"): the listing floor,
-// then for each file one renameat2(RENAME_NOREPLACE) relative to the folder,
+// then for each file one statx of it as it is just before its rename and one
+// renameat2(RENAME_NOREPLACE), both relative to the folder,
 // where only a refusal is followed by a stat and the next numbered name, with
 // preview an open, one read of 500 bytes and a close before each; then the
 // listing floor again. Add puts prefix before the lowered name; Change names

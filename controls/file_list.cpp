@@ -177,12 +177,6 @@ const char *FileList::FileNameBytes() const
     return index < 0 ? nullptr : m_model.bytesAt(index);
 }
 
-quint64 FileList::FileInode() const
-{
-    const int index = ListIndex();
-    return index < 0 ? 0 : m_model.inodeAt(index);
-}
-
 void FileList::setListed(fs::ListedAttributes listed)
 {
     m_listed = listed;

@@ -26,7 +26,6 @@ public:
     const fs::NameList &names() const { return m_names; }
     QString nameAt(int row) const { return m_names[row]; }
     const char *bytesAt(int row) const { return m_names.bytesAt(row); }
-    quint64 inodeAt(int row) const { return m_names.inodeAt(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -64,8 +63,6 @@ public:
     // The same name's bytes as the folder gave them, ending in a NUL; null
     // when none is selected.
     const char *FileNameBytes() const;
-    // The inode number the folder's listing gave the selected entry, or 0.
-    quint64 FileInode() const;
 
     fs::ListedAttributes listed() const { return m_listed; }
     void setListed(fs::ListedAttributes listed);

@@ -7,9 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
@@ -26,7 +27,7 @@ namespace {
 // Tells whether the volume keeps its files' inode numbers. Those that make
 // them up afresh (when mounted, or for each lookup) or whose folder listing
 // may report them otherwise than stat does do not.
-bool keepsInodes(const struct statfs &volume)
+bool keptOn(const struct statfs &volume)
 {
     constexpr long kFuse = 0x65735546;
     constexpr long kCifs = 0xFF534D42;
@@ -51,26 +52,26 @@ qint64 nanoseconds(const statx_timestamp &time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// Gives the identity of the entry name of folder dirFd, a link itself rather
-// than its target, or none when there is no such entry.
-std::optional<FileIdentity> identityIn(int dirFd, const char *name, bool inodesKept)
+// Gives a digest of the volume's handle of the entry, or 0 where it gives
+// none. The handle names the inode with its generation and is had without
+// opening the file, so a device or a FIFO is safe to ask of.
+quint64 handleDigest(int dirFd, const char *name)
 {
-    struct statx st {};
-    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
-        throw Failure::fromErrno(errno);
-    }
-    return FileIdentity{inodesKept, makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino,
-                        quint32(st.stx_mode & S_IFMT), qint64(st.stx_size), nanoseconds(st.stx_mtime),
-                        st.stx_mask & STATX_BTIME ? nanoseconds(st.stx_btime) : 0};
-}
-
-qint64 now()
-{
-    struct timespec time {};
-    clock_gettime(CLOCK_REALTIME, &time);
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    alignas(struct file_handle) unsigned char buffer[sizeof(struct file_handle) + MAX_HANDLE_SZ] = {};
+    auto *handle = reinterpret_cast<struct file_handle *>(buffer);
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int mountId = 0;
+    if (name_to_handle_at(dirFd, name, handle, &mountId, 0) != 0)
+        return 0;
+    // FNV-1a over the handle's type and bytes.
+    quint64 digest = 0xCBF29CE484222325ULL;
+    const auto add = [&digest](unsigned char byte) { digest = (digest ^ byte) * 0x100000001B3ULL; };
+    for (int shift = 0; shift < 32; shift += 8)
+        add(static_cast<unsigned char>(unsigned(handle->handle_type) >> shift));
+    const unsigned char *bytes = buffer + offsetof(struct file_handle, f_handle);
+    for (unsigned i = 0; i < handle->handle_bytes && i < MAX_HANDLE_SZ; ++i)
+        add(bytes[i]);
+    return digest == 0 ? 1 : digest;
 }
 
 } // namespace
@@ -79,7 +80,9 @@ bool isSameFile(const FileIdentity &recorded, const FileIdentity &found)
 {
     if (recorded.inodesKept) {
         const bool bornLater = recorded.born != 0 && found.born > recorded.born;
-        return recorded.device == found.device && recorded.inode == found.inode && !bornLater;
+        const bool anotherGeneration =
+            recorded.generation != 0 && found.generation != 0 && recorded.generation != found.generation;
+        return recorded.device == found.device && recorded.inode == found.inode && !bornLater && !anotherGeneration;
     }
     // Such volumes keep times coarser than the kernel shows them at first
     // (FAT to two seconds, sftp to one), so a time within the coarsest is the
@@ -94,6 +97,34 @@ bool isEmptyFile(const FileIdentity &found)
     return found.type == S_IFREG && found.size == 0;
 }
 
+bool isListedKind(unsigned char listedKind, const FileIdentity &found)
+{
+    if (listedKind == DT_UNKNOWN)
+        return found.type != S_IFDIR;
+    return IFTODT(found.type) == listedKind;
+}
+
+QString kindText(quint32 type)
+{
+    switch (type & S_IFMT) {
+    case S_IFREG:
+        return QStringLiteral("a file");
+    case S_IFDIR:
+        return QStringLiteral("a folder");
+    case S_IFIFO:
+        return QStringLiteral("a FIFO");
+    case S_IFSOCK:
+        return QStringLiteral("a socket");
+    case S_IFCHR:
+    case S_IFBLK:
+        return QStringLiteral("a device");
+    case S_IFLNK:
+        return QStringLiteral("a symbolic link");
+    default:
+        return QStringLiteral("not a file");
+    }
+}
+
 std::optional<FileIdentity> identityAt(const QString &path)
 {
     const QByteArray bytes = systemPath(path);
@@ -105,41 +136,34 @@ std::optional<FileIdentity> identityAt(const QString &path)
             return std::nullopt;
         throw Failure::fromErrno(errno);
     }
-    return identityIn(AT_FDCWD, bytes.constData(), keepsInodes(volume));
+    return identityIn(AT_FDCWD, bytes.constData(), keptOn(volume));
 }
 
-FolderIdentities::FolderIdentities(const QString &folder)
-    : m_fd(open(systemPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    , m_openedAt(now())
+bool keepsInodes(int folderFd)
 {
-    if (m_fd < 0)
-        throw Failure::fromErrno(errno);
-    struct stat st {};
     struct statfs volume {};
-    if (fstat(m_fd, &st) != 0 || fstatfs(m_fd, &volume) != 0) {
-        const int error = errno;
-        ::close(m_fd);
-        throw Failure::fromErrno(error);
+    if (fstatfs(folderFd, &volume) != 0)
+        throw Failure::fromErrno(errno);
+    return keptOn(volume);
+}
+
+std::optional<FileIdentity> identityIn(int folderFd, const char *name, bool inodesKept)
+{
+    struct statx st {};
+    if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw Failure::fromErrno(errno);
     }
-    m_device = quint64(st.st_dev);
-    m_inodesKept = keepsInodes(volume);
-}
-
-FolderIdentities::~FolderIdentities()
-{
-    ::close(m_fd);
-}
-
-FileIdentity FolderIdentities::of(QByteArrayView name, quint64 listedInode) const
-{
-    if (m_inodesKept && listedInode != 0)
-        return {true, m_device, listedInode, 0, 0, 0, m_openedAt};
-    // A volume that numbers its files afresh, or a file the listing gave no
-    // number, is asked of the system.
-    const std::optional<FileIdentity> identity = identityIn(m_fd, name.toByteArray().constData(), m_inodesKept);
-    if (!identity)
-        throw Failure::fromErrno(ENOENT);
-    return *identity;
+    const bool bornKnown = st.stx_mask & STATX_BTIME;
+    return FileIdentity{inodesKept,
+                        makedev(st.stx_dev_major, st.stx_dev_minor),
+                        st.stx_ino,
+                        quint32(st.stx_mode & S_IFMT),
+                        qint64(st.stx_size),
+                        nanoseconds(st.stx_mtime),
+                        bornKnown ? nanoseconds(st.stx_btime) : 0,
+                        inodesKept && !bornKnown ? handleDigest(folderFd, name) : 0};
 }
 
 } // namespace zol::fs

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -14,7 +13,9 @@ namespace zol::fs {
 // its device and inode where the volume keeps them, else its kind, size and
 // modification time (FUSE volumes, FAT and exFAT and network shares number
 // files afresh). A freed inode number is soon given to a new file, so where
-// the volume keeps birth times, a file born after the one recorded is another.
+// the volume keeps birth times, a file born after the one recorded is another;
+// where it keeps none, the volume's handle of the file (which holds the inode's
+// generation, counted up each time the number is given anew) tells them apart.
 struct FileIdentity {
     bool inodesKept = true;
     quint64 device = 0;
@@ -25,6 +26,9 @@ struct FileIdentity {
     // This is when the file was born, or by when, in nanoseconds since the
     // epoch; it is 0 when that is not known.
     qint64 born = 0;
+    // This is a digest of the volume's handle of the file, asked for only
+    // where it keeps no birth time; it is 0 when not known.
+    quint64 generation = 0;
 };
 
 // Tells whether what is found now is the file recorded, by what its volume
@@ -34,31 +38,27 @@ bool isSameFile(const FileIdentity &recorded, const FileIdentity &found);
 // Tells whether what is found is an empty regular file, as a reservation is.
 bool isEmptyFile(const FileIdentity &found);
 
+// Tells whether the entry found is of the kind a folder's listing gave it
+// (its d_type, or DT_UNKNOWN where the volume gave none: then any kind but a
+// folder, which is never listed as a file).
+bool isListedKind(unsigned char listedKind, const FileIdentity &found);
+
+// Says what kind of entry a file type is: "a file", "a folder", "a symbolic
+// link", "a device", "a FIFO", "a socket".
+QString kindText(quint32 type);
+
 // Gives the identity of the entry at path itself (a link is not followed),
 // or none when nothing is there. Throws zol::Failure on any other error.
 std::optional<FileIdentity> identityAt(const QString &path);
 
-// Gives the identities of one folder's files to a batch that renames many:
-// where the volume keeps inodes, the folder's listing has given each file's
-// number already, so a file costs no system call of its own.
-class FolderIdentities {
-public:
-    // Throws zol::Failure when the folder cannot be opened.
-    explicit FolderIdentities(const QString &folder);
-    ~FolderIdentities();
-    FolderIdentities(const FolderIdentities &) = delete;
-    FolderIdentities &operator=(const FolderIdentities &) = delete;
+// Tells whether the volume of the open folder keeps its files' inode numbers.
+// Throws zol::Failure.
+bool keepsInodes(int folderFd);
 
-    // Gives the identity of the file of the folder named by these bytes,
-    // whose inode number a listing of the folder made before gave as
-    // listedInode (0 where it gave none). Throws zol::Failure.
-    FileIdentity of(QByteArrayView name, quint64 listedInode) const;
-
-private:
-    int m_fd = -1;
-    bool m_inodesKept = false;
-    quint64 m_device = 0;
-    qint64 m_openedAt = 0; // every file listed before was born by then
-};
+// Gives the identity of the entry name of the open folder, a link itself
+// rather than its target, or none when there is no such entry. One system
+// call, or two where the volume keeps no birth times. Throws zol::Failure on
+// any other error.
+std::optional<FileIdentity> identityIn(int folderFd, const char *name, bool inodesKept);
 
 } // namespace zol::fs

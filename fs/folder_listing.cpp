@@ -89,8 +89,7 @@ FolderEntries::FolderEntries(const QString &folder)
             at += entry->d_reclen;
             if (sys::isDotEntry(entry->d_name))
                 continue;
-            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)), quint64(entry->d_ino));
-            m_types.push_back(entry->d_type);
+            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)), entry->d_type);
         }
     }
 }
@@ -107,13 +106,12 @@ NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
             const char *name = names.bytesAt(qsizetype(i));
             if (!shown.hidden && sys::isHiddenName(name))
                 continue;
-            const sys::EntryKind kind = sys::kindOf(dirFd, name, entries.m_types[i], !shown.readOnly);
+            const sys::EntryKind kind = sys::kindOf(dirFd, name, names.kindAt(qsizetype(i)), !shown.readOnly);
             kept[i] = !kind.isFolder() && (shown.system || !kind.isSystem()) && (shown.readOnly || !kind.isReadOnly());
         }
     });
     // What is left of the reading goes before the names are sorted.
     entries.m_open.reset();
-    entries.m_types = {};
     names.keepOnly(kept);
     kept = {};
     names.sort();
@@ -133,7 +131,7 @@ std::vector<QString> listFolders(const FolderEntries &entries)
         const char *name = entries.m_names.bytesAt(i);
         if (sys::isHiddenName(name))
             continue;
-        if (sys::kindOf(dirFd, name, entries.m_types[std::size_t(i)], false).isFolder())
+        if (sys::kindOf(dirFd, name, entries.m_names.kindAt(i), false).isFolder())
             names.push_back(entries.m_names[i]);
     }
     sortNames(names);

@@ -36,8 +36,7 @@ private:
     struct OpenFolder; // the folder kept open to look at its entries
     QString m_folder;
     std::unique_ptr<OpenFolder> m_open;
-    NameList m_names;
-    std::vector<unsigned char> m_types; // the folder's own record of each (d_type)
+    NameList m_names; // with the folder's own record of each one's kind
 };
 
 // Lists the files among the entries (never subfolders), sorted as the lists

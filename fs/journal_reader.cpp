@@ -1,5 +1,6 @@
 #include "fs/journal_reader.h"
 
+#include "fs/file_identity.h"
 #include "fs/journal_folder.h"
 #include "fs/journal_records.h"
 #include "names/failure.h"
@@ -18,26 +19,6 @@
 namespace zol::fs {
 
 namespace {
-
-// Says what an entry is, where it is no file.
-QString kindText(mode_t type)
-{
-    switch (type & S_IFMT) {
-    case S_IFDIR:
-        return QStringLiteral("a folder");
-    case S_IFIFO:
-        return QStringLiteral("a FIFO");
-    case S_IFSOCK:
-        return QStringLiteral("a socket");
-    case S_IFCHR:
-    case S_IFBLK:
-        return QStringLiteral("a device");
-    case S_IFLNK:
-        return QStringLiteral("a symbolic link");
-    default:
-        return QStringLiteral("not a file");
-    }
-}
 
 JournalEntry unreadable(qint64 id, QString why)
 {

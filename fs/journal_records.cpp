@@ -26,6 +26,7 @@ void RecordText::identity(const FileIdentity &identity, const std::optional<File
     field(identity.size, earlier.size);
     field(identity.modified, earlier.modified);
     field(identity.born, earlier.born);
+    field(identity.generation, earlier.generation);
 }
 
 QByteArray endingWord(Ending::Kind kind)
@@ -44,7 +45,11 @@ QByteArray endingWord(Ending::Kind kind)
 namespace {
 
 // A rename's record has the most fields of any.
-constexpr qsizetype kMostFields = 10;
+constexpr qsizetype kMostFields = 11;
+
+// An identity takes this many fields, and did before it held a generation.
+constexpr qsizetype kIdentityFields = 8;
+constexpr qsizetype kIdentityFieldsBefore = 7;
 
 // Splits one record into its fields, apart by one blank, and views them where
 // they lie.
@@ -148,10 +153,11 @@ bool readField(QByteArrayView field, const Integer *earlier, Integer &value)
     return number.has_value();
 }
 
-// Reads the identity written from field from on. Its kSame fields are those
-// of before, the identity read before it in the entry; without one, kSame is
-// no number.
-std::optional<FileIdentity> identityIn(const Fields &fields, qsizetype from, const std::optional<FileIdentity> &before)
+// Reads the identity written from field from on, in count fields. Its kSame
+// fields are those of before, the identity read before it in the entry;
+// without one, kSame is no number.
+std::optional<FileIdentity> identityIn(const Fields &fields, qsizetype from, qsizetype count,
+                                       const std::optional<FileIdentity> &before)
 {
     const FileIdentity *b = before ? &*before : nullptr;
     const int keptBefore = b ? int(b->inodesKept) : 0;
@@ -163,7 +169,9 @@ std::optional<FileIdentity> identityIn(const Fields &fields, qsizetype from, con
         && readField(fields[from + 3], b ? &b->type : nullptr, identity.type) && (identity.type & ~quint32(S_IFMT)) == 0
         && readField(fields[from + 4], b ? &b->size : nullptr, identity.size) && identity.size >= 0
         && readField(fields[from + 5], b ? &b->modified : nullptr, identity.modified)
-        && readField(fields[from + 6], b ? &b->born : nullptr, identity.born);
+        && readField(fields[from + 6], b ? &b->born : nullptr, identity.born)
+        && (count == kIdentityFieldsBefore
+            || readField(fields[from + 7], b ? &b->generation : nullptr, identity.generation));
     if (!ok)
         return std::nullopt;
     identity.inodesKept = kept != 0;
@@ -184,22 +192,29 @@ public:
         m_number = number;
         const Fields fields(line);
         if (number == 1) {
-            if (line != kFirstLine && line != kFirstLineBefore)
+            if (line != kFirstLine && line != kFirstLineBeforeGenerations && line != kFirstLineBefore)
                 return fail(QStringLiteral("it does not begin as a journal entry"));
+            m_identityFields = line == kFirstLine ? kIdentityFields : kIdentityFieldsBefore;
             return true;
         }
         if (m_entry.ending)
             return fail(QStringLiteral("line %1 comes after the entry's end").arg(number));
         if (number == 2)
             return begin(fields);
-        if (fields.is("rename", 3 + 7))
+        if (fields.is("rename", 3 + m_identityFields))
             return rename(fields);
+        // The rename written down last was not made: refused, as its new
+        // name was taken, or failed.
+        if (fields.is("unmade", 1) && !m_entry.renames.empty()) {
+            m_entry.renames.pop_back();
+            return true;
+        }
         if (fields.is("reserving", 1) && !m_entry.renames.empty()) {
             m_entry.renames.back().reserving = true;
             return true;
         }
-        if (fields.is("reserved", 1 + 7) && !m_entry.renames.empty()) {
-            const std::optional<FileIdentity> reservation = identityIn(fields, 1, m_lastIdentity);
+        if (fields.is("reserved", 1 + m_identityFields) && !m_entry.renames.empty()) {
+            const std::optional<FileIdentity> reservation = identityIn(fields, 1, m_identityFields, m_lastIdentity);
             if (!reservation)
                 return notARecord();
             m_entry.renames.back().reservation = m_lastIdentity = reservation;
@@ -234,15 +249,16 @@ private:
     {
         const std::optional<QByteArray> oldName = unescaped(fields[1]);
         const std::optional<QByteArray> newName = unescaped(fields[2]);
-        const std::optional<FileIdentity> identity = identityIn(fields, 3, m_lastIdentity);
+        const std::optional<FileIdentity> identity = identityIn(fields, 3, m_identityFields, m_lastIdentity);
         if (!oldName || !newName || !identity)
             return notARecord();
         if (!isBareName(*oldName) || !isBareName(*newName))
             return fail(QStringLiteral("line %1 names something other than a file of its folder").arg(m_number));
         m_lastIdentity = identity;
         RenameRecord record{decodeName(*oldName), decodeName(*newName), *identity, false, std::nullopt};
-        // The same file comes again when its rename to the name before was
-        // refused, the name being taken, and the next free name is tried.
+        // In entries written before a rename not made was written down as
+        // such, the same file comes again when its rename to the name before
+        // was refused, the name being taken, and the next free name is tried.
         if (!m_entry.renames.empty() && m_entry.renames.back().oldName == record.oldName)
             m_entry.renames.back() = std::move(record);
         else
@@ -279,6 +295,7 @@ private:
 
     JournalEntry m_entry;
     std::optional<FileIdentity> m_lastIdentity; // the identity read last
+    qsizetype m_identityFields = kIdentityFields;
     qsizetype m_number = 0;
     QString m_why;
 };
@@ -287,7 +304,7 @@ private:
 // record, which is written at once: the first line, then the begin record.
 bool beginsAsAnEntry(QByteArrayView content)
 {
-    for (const QByteArray &first : {kFirstLine, kFirstLineBefore}) {
+    for (const QByteArray &first : {kFirstLine, kFirstLineBeforeGenerations, kFirstLineBefore}) {
         const QByteArray line = first + '\n';
         if (content.startsWith(line) || line.startsWith(content))
             return true;
@@ -323,6 +340,55 @@ std::optional<JournalEntry> parseEntry(QByteArrayView content)
         start = end + 1;
     }
     return reader.take();
+}
+
+namespace {
+
+const QByteArray kMarkLine = "zol-unrecorded 1";
+
+} // namespace
+
+QByteArray markText(const UnrecordedMark &mark)
+{
+    const QByteArray mode = encodePath(mark.mode);
+    const QByteArray folder = encodePath(mark.folder);
+    const QByteArray why = encodePath(mark.why);
+    QByteArray text(kMarkLine.size() + 8 + 2 * RecordText::kNumberRoom + RecordText::room(mode.size())
+                        + RecordText::room(folder.size()) + RecordText::room(why.size()),
+                    '\0');
+    RecordText record(text.data());
+    record.word(kMarkLine);
+    record.word("\nmark");
+    record.number(mark.time);
+    record.bytes(mode);
+    record.bytes(folder);
+    record.number(mark.after);
+    record.bytes(why);
+    text.truncate(record.end() - text.data());
+    return text;
+}
+
+std::optional<UnrecordedMark> parseMark(QByteArrayView content)
+{
+    const QByteArray first = kMarkLine + '\n';
+    if (!content.startsWith(first) || !content.endsWith('\n'))
+        return std::nullopt;
+    const QByteArrayView line = content.sliced(first.size(), content.size() - first.size() - 1);
+    if (line.contains('\n'))
+        return std::nullopt;
+    const Fields fields(line);
+    if (!fields.is("mark", 6))
+        return std::nullopt;
+    const std::optional<qint64> time = numberIn<qint64>(fields[1]);
+    const std::optional<QByteArray> mode = unescaped(fields[2]);
+    const std::optional<QByteArray> folder = unescaped(fields[3]);
+    const std::optional<qint64> after = numberIn<qint64>(fields[4]);
+    const std::optional<QByteArray> why = unescaped(fields[5]);
+    if (!time || !mode || !folder || !after || *after < 0 || !why || !isMode(decodeName(*mode)))
+        return std::nullopt;
+    if (!folder->startsWith('/') || !folder->endsWith('/') || folder->contains('\0'))
+        return std::nullopt;
+    return UnrecordedMark{*time, decodeName(*mode), decodeName(*folder), decodeName(*why), *after};
 }
 
 } // namespace zol::fs::records

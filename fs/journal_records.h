@@ -4,6 +4,7 @@
 // read back checked whole, since whatever lies in the journal's folder is
 // untrusted input. They are used inside fs/ only (and by its fuzz target).
 #include "fs/journal_entry.h"
+#include "fs/journal_mark.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,8 +15,10 @@
 
 namespace zol::fs::records {
 
-inline const QByteArray kFirstLine = "zol-journal 2";
-// Entries written before a field could be kSame read as they always did.
+inline const QByteArray kFirstLine = "zol-journal 3";
+// Entries written before identities held a generation read as they always
+// did, as do those written before a field could be kSame.
+inline const QByteArray kFirstLineBeforeGenerations = "zol-journal 2";
 inline const QByteArray kFirstLineBefore = "zol-journal 1";
 // This stands for a field of an identity equal to the same field of the
 // identity written before it in the entry: the files of a batch differ by
@@ -31,7 +34,7 @@ public:
     // These give the most room a field of so many bytes, or a number, takes.
     static constexpr qsizetype room(qsizetype bytes) { return 1 + 3 * bytes; }
     static constexpr qsizetype kNumberRoom = 1 + 20;
-    static constexpr qsizetype kIdentityRoom = 7 * kNumberRoom;
+    static constexpr qsizetype kIdentityRoom = 8 * kNumberRoom;
 
     explicit RecordText(char *at)
         : m_at(at)
@@ -91,5 +94,12 @@ QByteArray endingWord(Ending::Kind kind);
 // that is not one as this program writes them, in any record, comes back
 // with nothing but why it cannot be read.
 std::optional<JournalEntry> parseEntry(QByteArrayView content);
+
+// The mark of a renaming that could not be written down, as its file holds
+// it: a first line of its own, then one record.
+QByteArray markText(const UnrecordedMark &mark);
+// Reads a mark, or gives none when the bytes are no mark as markText writes
+// one.
+std::optional<UnrecordedMark> parseMark(QByteArrayView content);
 
 } // namespace zol::fs::records

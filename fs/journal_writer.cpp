@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -32,9 +31,6 @@ constexpr int kKeptEntries = 20;
 // memory the file already has: there is no system call per record, and a
 // full disk shows when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
-
-// This is the longest a record waits to reach the disk, in nanoseconds.
-constexpr qint64 kSyncInterval = 1000000000;
 
 // Drops the oldest entries until the newest kKeptEntries are left within
 // kKeptBytes, keeping the current one and any that a program still writes.
@@ -90,13 +86,13 @@ void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, con
               text.identity(identity, m_lastIdentity);
           });
     m_lastIdentity = identity;
-    syncIfDue();
+    written();
 }
 
 void JournalWriter::reserving()
 {
     write(10, [](RecordText &text) { text.word("reserving"); });
-    syncIfDue();
+    written();
 }
 
 void JournalWriter::reserved(const FileIdentity &reservation)
@@ -106,7 +102,19 @@ void JournalWriter::reserved(const FileIdentity &reservation)
         text.identity(reservation, m_lastIdentity);
     });
     m_lastIdentity = reservation;
-    syncIfDue();
+    written();
+}
+
+void JournalWriter::unmade()
+{
+    write(7, [](RecordText &text) { text.word("unmade"); });
+    written();
+}
+
+void JournalWriter::sync()
+{
+    if (m_timer)
+        m_timer->syncNow();
 }
 
 void JournalWriter::end(const Ending &ending, bool evenEmpty)
@@ -122,12 +130,14 @@ void JournalWriter::end(const Ending &ending, bool evenEmpty)
         if (ending.kind == Ending::Kind::Failed)
             text.bytes(failure);
     });
+    const bool nameSynced = m_timer != nullptr;
+    m_timer.reset();
     unmap();
     const int error = fdatasync(m_fd) == 0 ? 0 : errno;
     close();
     if (error)
         throw Failure::fromErrno(error);
-    if (!m_syncedAt)
+    if (!nameSynced)
         m_folder->sync();
     dropOldEntries(*m_folder, -1);
 }
@@ -210,22 +220,17 @@ void JournalWriter::grow(qsizetype needed)
     m_mapped = size;
 }
 
-void JournalWriter::syncIfDue()
+void JournalWriter::written()
 {
-    struct timespec clock {};
-    // The coarse clock costs no system call, so it is read at every record.
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &clock);
-    const qint64 at = qint64(clock.tv_sec) * 1000000000 + clock.tv_nsec;
-    if (m_syncedAt && at - *m_syncedAt < kSyncInterval)
+    if (m_timer) {
+        m_timer->written();
         return;
-    // The pages written through the mapping are the file's own, and go
-    // with it.
+    }
     if (fdatasync(m_fd) != 0)
         throw Failure::fromErrno(errno);
     // The entry is new: its name in the folder is made to last too.
-    if (!m_syncedAt)
-        m_folder->sync();
-    m_syncedAt = at;
+    m_folder->sync();
+    m_timer = std::make_unique<SyncTimer>(m_fd);
 }
 
 void JournalWriter::unmap()
@@ -243,6 +248,8 @@ void JournalWriter::unmap()
 
 void JournalWriter::close()
 {
+    // The timer's thread is done with the file before it is closed.
+    m_timer.reset();
     unmap();
     if (m_fd >= 0)
         ::close(m_fd);

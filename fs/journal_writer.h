@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fs/journal_entry.h"
+#include "fs/sync_timer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,8 +23,9 @@ class JournalFolder;
 // record is in the kernel when its call returns, so the entry tells the truth
 // whenever the process is killed. The entry's first record (and its name in
 // the folder) and its end reach the disk before their calls return, and the
-// records between do at least once a second, so that a power cut loses at
-// most the undo of the renames of its last second. Every call throws
+// records between do at least once a second, also while the renaming waits,
+// so that a power cut loses at most the undo of the renames of its last
+// second. Every call throws
 // zol::Failure when the journal cannot be written, also where its folder is
 // not one to trust (see readJournal).
 class JournalWriter {
@@ -40,6 +42,10 @@ public:
     void renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity);
     void reserving();
     void reserved(const FileIdentity &reservation);
+    // Writes down that the rename written down last was not made.
+    void unmade();
+    // Makes the records written so far reach the disk now, as before a wait.
+    void sync();
     // Writes down how the entry ended. Where nothing was renamed there is no
     // entry, unless evenEmpty: an undo that finishes one that was killed is
     // written down also when every name was back already.
@@ -53,9 +59,9 @@ private:
     template<typename Fill>
     void write(qsizetype room, Fill fill);
     void grow(qsizetype needed);
-    // Makes the records written reach the disk: the first at once, the
-    // others once a second has gone by since they last did.
-    void syncIfDue();
+    // Makes the records written reach the disk: the first at once, with the
+    // entry's name, the others once a second has gone by since they last did.
+    void written();
     void unmap();
     void close();
 
@@ -74,7 +80,7 @@ private:
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;
     std::optional<FileIdentity> m_lastIdentity; // the identity the last record wrote
-    std::optional<qint64> m_syncedAt;           // on the monotonic clock, in nanoseconds
+    std::unique_ptr<SyncTimer> m_timer;         // once the first record has reached the disk
 };
 
 } // namespace zol::fs

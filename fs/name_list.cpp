@@ -15,14 +15,7 @@ QString NameList::operator[](qsizetype i) const
     return sys::nameOf(bytesAt(i), lengthAt(i));
 }
 
-quint64 NameList::inodeAt(qsizetype i) const
-{
-    quint64 inode = 0;
-    std::memcpy(&inode, bytesAt(i) + lengthAt(i) + 1, sizeof inode);
-    return inode;
-}
-
-void NameList::append(const char *bytes, qsizetype length, quint64 inode)
+void NameList::append(const char *bytes, qsizetype length, unsigned char kind)
 {
     // Every start must leave the sort's mark clear: a folder whose names
     // take two gigabytes is refused rather than listed in a wrong order.
@@ -31,7 +24,7 @@ void NameList::append(const char *bytes, qsizetype length, quint64 inode)
     m_starts.push_back(quint32(m_bytes.size()));
     m_bytes.append(bytes, length);
     m_bytes.append('\0');
-    m_bytes.append(reinterpret_cast<const char *>(&inode), sizeof inode);
+    m_bytes.append(char(kind));
 }
 
 void NameList::keepOnly(const std::vector<unsigned char> &kept)
@@ -42,7 +35,8 @@ void NameList::keepOnly(const std::vector<unsigned char> &kept)
     for (std::size_t i = 0; i < m_starts.size(); ++i) {
         if (!kept[i])
             continue;
-        const qsizetype length = lengthAt(qsizetype(i)) + 1 + qsizetype(sizeof(quint64));
+        // The name, its NUL and its kind.
+        const qsizetype length = lengthAt(qsizetype(i)) + 2;
         std::memmove(bytes + end, bytes + m_starts[i], std::size_t(length));
         m_starts[count++] = quint32(end);
         end += length;

@@ -20,10 +20,11 @@ public:
     // Gives its bytes, which end in a NUL.
     const char *bytesAt(qsizetype i) const { return m_bytes.constData() + m_starts[std::size_t(i)]; }
     qsizetype lengthAt(qsizetype i) const { return qsizetype(std::strlen(bytesAt(i))); }
-    // Gives the inode number the folder's own record gave it (d_ino), or 0.
-    quint64 inodeAt(qsizetype i) const;
+    // Gives the kind the folder's own record gave it (its d_type), or
+    // DT_UNKNOWN (0) where it gave none.
+    unsigned char kindAt(qsizetype i) const { return static_cast<unsigned char>(bytesAt(i)[lengthAt(i) + 1]); }
 
-    void append(const char *bytes, qsizetype length, quint64 inode = 0);
+    void append(const char *bytes, qsizetype length, unsigned char kind = 0);
     // Keeps the names whose flag is set, in their order, and moves their bytes
     // together in place. It serves names as appended, before any sort.
     void keepOnly(const std::vector<unsigned char> &kept);
@@ -32,7 +33,7 @@ public:
     void sort();
 
 private:
-    QByteArray m_bytes;            // every name's bytes, each ending in a NUL and followed by its inode number
+    QByteArray m_bytes;            // every name's bytes, each ending in a NUL and followed by its kind
     std::vector<quint32> m_starts; // where each name begins, in the list's order
 };
 

@@ -40,4 +40,11 @@ bool RenamingFolder::isFolder(const QString &path) const
     return bytes && stat(bytes->constData(), &other) == 0 && fstat(m_fd, &held) == 0 && sys::sameEntry(other, held);
 }
 
+std::optional<FileIdentity> RenamingFolder::identityOf(const char *name) const
+{
+    if (!m_inodesKept)
+        m_inodesKept = keepsInodes(m_fd);
+    return identityIn(m_fd, name, *m_inodesKept);
+}
+
 } // namespace zol::fs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fs/file_identity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,11 @@ public:
     // is spelled or reached (a link, a bind mount).
     bool isFolder(const QString &path) const;
 
+    // Gives the identity of the entry of the folder held open named by these
+    // bytes, a link itself rather than its target, as it is now, or none when
+    // there is none. Throws zol::Failure.
+    std::optional<FileIdentity> identityOf(const char *name) const;
+
 private:
     friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &name,
@@ -37,6 +44,7 @@ private:
     QString m_path;
     int m_fd = -1;
     mutable std::optional<QString> m_volumeType;
+    mutable std::optional<bool> m_inodesKept; // asked of the volume the first time
 };
 
 } // namespace zol::fs

@@ -5,6 +5,7 @@
 #include "names/failure.h"
 #include "names/names.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace zol {
@@ -29,24 +30,37 @@ bool BatchEngine::renameAt(int position)
         const std::optional<QString> name = m_wanted.text(position, m_files[position]);
         // The name that will be written is the one made free, so a file
         // system that tells letter case apart cannot hide a clash.
-        return !name || renameTo(position, lowerName(*name));
+        return !name || renameTo(position, lowerName(*name), listedFile(position));
     } catch (const Failure &failure) {
         m_failure = failure.text();
         return false;
     }
 }
 
-bool BatchEngine::renameToAscii(int position, const QByteArray &lowered)
+fs::FileIdentity BatchEngine::listedFile(int position) const
 {
-    if (lowered.isEmpty())
-        return renameTo(position, QString());
-    if (m_journal.renameIfFree(m_folder, m_files.bytesAt(position), m_files.inodeAt(position), lowered))
-        return true;
-    // Only a name that is taken needs its text, for the numbered names.
-    return renameTo(position, QString::fromLatin1(lowered), true);
+    const std::optional<fs::FileIdentity> file = m_folder.identityOf(m_files.bytesAt(position));
+    if (!file)
+        throw Failure::fromErrno(ENOENT);
+    if (!fs::isListedKind(m_files.kindAt(position), *file)) {
+        throw Failure(QStringLiteral("%1 is not renamed: another program has put %2 in its place.")
+                          .arg(m_files[position], fs::kindText(file->type)));
+    }
+    return *file;
 }
 
-bool BatchEngine::renameTo(int position, const QString &lowered, bool loweredTaken)
+bool BatchEngine::renameToAscii(int position, const QByteArray &lowered)
+{
+    const fs::FileIdentity file = listedFile(position);
+    if (lowered.isEmpty())
+        return renameTo(position, QString(), file);
+    if (m_journal.renameIfFree(m_folder, m_files.bytesAt(position), file, lowered))
+        return true;
+    // Only a name that is taken needs its text, for the numbered names.
+    return renameTo(position, QString::fromLatin1(lowered), file, true);
+}
+
+bool BatchEngine::renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken)
 {
     const auto keepFailure = [this](const QString &text) { m_failure = text; };
     // An empty name is no name a rename could be refused on; the probe
@@ -54,18 +68,17 @@ bool BatchEngine::renameTo(int position, const QString &lowered, bool loweredTak
     if (lowered.isEmpty()) {
         const std::optional<QString> free = UniqueName(m_folderPath, lowered, fs::literalProbe, keepFailure);
         if (free)
-            m_journal.renameEntry(m_folder, m_files[position], lowerName(*free));
+            m_journal.renameEntry(m_folder, m_files[position], lowerName(*free), file);
         return free.has_value();
     }
     const char *old = m_files.bytesAt(position);
-    const quint64 inode = m_files.inodeAt(position);
     // The rename's own refusal is the probe: a name a file holds gives the
     // next numbered name, and any other refusal ends the batch. A name the
     // rename has just refused is not asked again.
     const auto takenByFile = [&](const QString &candidate) {
         if (std::exchange(loweredTaken, false))
             return candidate;
-        return m_journal.renameIfFree(m_folder, old, inode, encodePath(candidate)) ? QString() : candidate;
+        return m_journal.renameIfFree(m_folder, old, file, encodePath(candidate)) ? QString() : candidate;
     };
     return UniqueName(QString(), lowered, takenByFile, keepFailure).has_value();
 }

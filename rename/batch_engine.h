@@ -23,7 +23,10 @@ struct WantedName {
 
 // The renaming of a batch without the window: file after file of a snapshot
 // of the listing, each to the first free form of its wanted name, lowered,
-// written down first through one journal session. The window walks it step
+// written down first through one journal session with the file's identity
+// as the folder gives it just before the rename. Only an entry of the kind
+// listed is renamed: a folder, a link or a device another program has put at
+// a listed name ends the batch as a failure does. The window walks it step
 // by step and shows what it reports.
 class BatchEngine {
 public:
@@ -42,7 +45,11 @@ public:
     const QString &failure() const { return m_failure; }
 
 private:
-    bool renameTo(int position, const QString &lowered, bool loweredTaken = false);
+    // Gives the identity of the listed file at position as it is now.
+    // Throws zol::Failure when it is gone, or another kind of entry has its
+    // name.
+    fs::FileIdentity listedFile(int position) const;
+    bool renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken = false);
     bool renameToAscii(int position, const QByteArray &lowered);
 
     fs::NameList m_files;

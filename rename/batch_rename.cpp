@@ -219,6 +219,8 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, JournalSess
         if (!engine.renameAt(position)) {
             c.File1->setListIndex(position);
             m_shownFailure = engine.failure();
+            // The renames made are on the disk while the message waits.
+            journal.flush();
             host.message(m_shownFailure);
             return Outcome::Failed;
         }

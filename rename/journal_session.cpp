@@ -1,7 +1,7 @@
 #include "rename/journal_session.h"
 
-#include "fs/file_identity.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_mark.h"
 #include "fs/rename_entry.h"
 #include "names/encoding.h"
 #include "names/failure.h"
@@ -10,7 +10,7 @@ namespace zol {
 
 JournalSession::JournalSession(Scope scope, fs::EntryHeader header)
     : m_scope(scope)
-    , m_folder(header.folder)
+    , m_header(header)
 {
     if (scope == Scope::None)
         return;
@@ -36,60 +36,50 @@ void JournalSession::writing(Write write)
     }
 }
 
-bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode,
+template<typename Rename>
+bool JournalSession::renamingFile(QByteArrayView oldName, QByteArrayView newName, const fs::FileIdentity &file,
+                                  Rename rename)
+{
+    writing([&](fs::JournalWriter &writer) { writer.renaming(oldName, newName, file); });
+    bool made = false;
+    try {
+        made = rename();
+    } catch (const Failure &) {
+        writing([](fs::JournalWriter &writer) { writer.unmade(); });
+        throw;
+    }
+    if (!made)
+        writing([](fs::JournalWriter &writer) { writer.unmade(); });
+    m_made += made ? 1 : 0;
+    return made;
+}
+
+bool JournalSession::renameIfFree(const fs::RenamingFolder &folder, const char *old, const fs::FileIdentity &file,
                                   const QByteArray &name)
 {
-    renaming(old, listedInode, name);
-    return fs::renameIfFree(folder, old, name, this);
+    return renamingFile(old, name, file, [&] { return fs::renameIfFree(folder, old, name, this); });
 }
 
 void JournalSession::renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
                                  const std::optional<fs::FileIdentity> &known)
 {
-    renaming(encodePath(oldName), 0, encodePath(newName), known);
-    fs::renameEntry(folder, oldName, newName, this);
-}
-
-void JournalSession::renaming(QByteArrayView oldName, quint64 listedInode, QByteArrayView newName,
-                              const std::optional<fs::FileIdentity> &known)
-{
-    writing([&](fs::JournalWriter &writer) {
-        if (m_scope == Scope::Batch && !m_identities)
-            m_identities.emplace(m_folder);
-        std::optional<fs::FileIdentity> file = known;
-        try {
-            if (!file) {
-                file = m_identities ? m_identities->of(oldName, listedInode)
-                                    : fs::identityAt(m_folder + decodeName(oldName.toByteArray()));
-            }
-        } catch (const Failure &) {
-            // A file that cannot be looked at cannot be renamed either: its
-            // rename fails next and says why.
-            return;
-        }
-        if (!file)
-            return;
-        writer.renaming(oldName, newName, *file);
-        if (!m_firstFile) {
-            m_firstFile = *file;
-            m_firstName = oldName.toByteArray();
-        }
-        m_severalFiles = m_severalFiles || oldName != m_firstName;
-    });
-}
-
-bool JournalSession::renamedNothing(const fs::Ending &ending) const
-{
-    // A failure changes nothing: where the first file failed, it is still
-    // under its old name.
-    if (ending.kind != fs::Ending::Kind::Failed || !m_firstFile || m_severalFiles)
-        return false;
-    try {
-        const std::optional<fs::FileIdentity> found = fs::identityAt(m_folder + decodeName(m_firstName));
-        return found && fs::isSameFile(*m_firstFile, *found);
-    } catch (const Failure &) {
-        return false;
+    const QByteArray old = encodePath(oldName);
+    const std::optional<fs::FileIdentity> file = known ? known : folder.identityOf(old.constData());
+    const auto rename = [&] {
+        fs::renameEntry(folder, oldName, newName, this);
+        return true;
+    };
+    // Nothing is there to rename: the rename fails and says so.
+    if (!file) {
+        rename();
+        return;
     }
+    renamingFile(old, encodePath(newName), *file, rename);
+}
+
+void JournalSession::flush()
+{
+    writing([](fs::JournalWriter &writer) { writer.sync(); });
 }
 
 void JournalSession::ended(const fs::Ending &ending, bool evenEmpty)
@@ -100,11 +90,28 @@ void JournalSession::ended(const fs::Ending &ending, bool evenEmpty)
     // A renaming that renamed nothing leaves no entry, which an undo would
     // take for the last one to take back.
     writing([&](fs::JournalWriter &writer) {
-        if (!evenEmpty && m_scope != Scope::Undo && renamedNothing(ending))
+        if (!evenEmpty && m_scope != Scope::Undo && m_made == 0)
             writer.abandon();
         else
             writer.end(ending, evenEmpty);
     });
+    if (!m_failure.isEmpty() && m_made > 0)
+        markUnrecorded();
+}
+
+void JournalSession::markUnrecorded() const
+{
+    // An undo's entry marks the one it takes back; one that is not written
+    // leaves that entry to be taken back again, which finds it done.
+    if (m_scope == Scope::Undo || m_journalFolder.isEmpty())
+        return;
+    try {
+        fs::writeMark(m_journalFolder, {m_header.time, m_header.mode, m_header.folder, m_failure, 0});
+    } catch (const Failure &) {
+        // The journal's folder takes nothing at all: the user is told that
+        // this renaming cannot be undone, and an undo finds the entries as
+        // they are.
+    }
 }
 
 void JournalSession::reserving()

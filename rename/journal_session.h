@@ -18,7 +18,7 @@ namespace zol {
 class JournalSession final : public fs::ReservationWatch {
 public:
     enum class Scope {
-        Batch,   // many files of one folder, their identities read with the folder
+        Batch,   // many files of one folder
         OneFile, // a single rename
         Undo,    // an undo, whose entry stays however it ended, as it marks the one it took back
         None,    // nothing written (the benchmarks' floor)
@@ -27,13 +27,18 @@ public:
     JournalSession(Scope scope, fs::EntryHeader header);
 
     // Writes the rename down, then renames as fs::renameIfFree does: the
-    // file of folder named old (its bytes as listed, and the inode number the
-    // listing gave it, or 0) to name (its bytes as the system takes them).
-    bool renameIfFree(const fs::RenamingFolder &folder, const char *old, quint64 listedInode, const QByteArray &name);
-    // Writes the rename down, then renames as fs::renameEntry does; with
-    // the file's identity where it is known already.
+    // file of folder named old (its bytes as listed), whose identity file
+    // the folder gave just now, to name (its bytes as the system takes
+    // them). A rename refused or failed is written down as not made.
+    bool renameIfFree(const fs::RenamingFolder &folder, const char *old, const fs::FileIdentity &file,
+                      const QByteArray &name);
+    // Writes the rename down, then renames as fs::renameEntry does; with the
+    // file's identity where it was read just now, else asked of the folder.
     void renameEntry(const fs::RenamingFolder &folder, const QString &oldName, const QString &newName,
                      const std::optional<fs::FileIdentity> &known = std::nullopt);
+    // Makes what is written down reach the disk before the renaming waits
+    // (a message box, a question).
+    void flush();
     // How the renaming ended; the first call counts. An entry that renamed
     // nothing is given up, unless evenEmpty (see fs::JournalWriter::end).
     void ended(const fs::Ending &ending, bool evenEmpty = false);
@@ -49,24 +54,23 @@ public:
     void reserved(const QString &newPath) override;
 
 private:
-    void renaming(QByteArrayView oldName, quint64 listedInode, QByteArrayView newName,
-                  const std::optional<fs::FileIdentity> &known = std::nullopt);
-    // Whether a renaming that ended so renamed no file at all.
-    bool renamedNothing(const fs::Ending &ending) const;
+    // Makes the rename with rename(), written down first with the file's
+    // identity, and as not made when rename() answers false or throws.
+    template<typename Rename>
+    bool renamingFile(QByteArrayView oldName, QByteArrayView newName, const fs::FileIdentity &file, Rename rename);
     template<typename Write>
     void writing(Write write);
+    // Leaves a mark of a renaming whose entry could not be written, where
+    // the journal's folder still takes one.
+    void markUnrecorded() const;
 
     Scope m_scope;
-    QString m_folder;
+    fs::EntryHeader m_header;
     QString m_journalFolder;
     std::optional<fs::JournalWriter> m_writer;
-    std::optional<fs::FolderIdentities> m_identities;
     QString m_failure;
     bool m_ended = false;
-    // The first file written down, and whether others followed it.
-    std::optional<fs::FileIdentity> m_firstFile;
-    QByteArray m_firstName;
-    bool m_severalFiles = false;
+    qint64 m_made = 0; // renames made, written down or not
 };
 
 } // namespace zol

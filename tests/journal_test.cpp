@@ -1,21 +1,23 @@
 #include "fs/file_identity.h"
-#include "fs/folder_listing.h"
 #include "fs/journal_entry.h"
+#include "fs/journal_mark.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
+#include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
 
+#include "tests/support/power_cut.h"
 #include "tests/support/volume.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 #include <tuple>
@@ -35,7 +37,7 @@ using test::writeRaw;
 auto fieldsOf(const FileIdentity &identity)
 {
     return std::tuple(identity.inodesKept, identity.device, identity.inode, identity.type, identity.size,
-                      identity.modified, identity.born);
+                      identity.modified, identity.born, identity.generation);
 }
 
 class JournalTest : public testing::Test {
@@ -79,18 +81,22 @@ protected:
 TEST_F(JournalTest, GivesBackEveryRecordWithItsNamesByteForByte)
 {
     const QString odd = decodeName("caf\xE9 \n (1) .%20 \x01");
-    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
+    const FileIdentity file{true, 2049, 1234567, S_IFREG, 5, 1766592000123456789, 1766592000000000001, 77};
     // The fields the one before shares are written short, the others whole.
-    const FileIdentity next{true, 2049, 1234568, S_IFREG, 5, 1766592000123456789, 1766592000000000001};
-    const FileIdentity empty{false, 41, 1234568, S_IFREG, 0, 1766592001000000000, 0};
+    const FileIdentity next{true, 2049, 1234568, S_IFREG, 5, 1766592000123456789, 1766592000000000001, 78};
+    const FileIdentity empty{false, 41, 1234568, S_IFREG, 0, 1766592001000000000, 0, 0};
     {
         JournalWriter writer(journal(), header(kChange));
         writer.renaming(encodePath(odd), encodePath(QStringLiteral("img001.jpg")), file);
         writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002.")), next);
         // Refused, the name being taken: the next free name is tried.
+        writer.unmade();
         writer.renaming(encodePath(QStringLiteral(" lead")), encodePath(QStringLiteral("img002 (1) .")), next);
         writer.reserving();
         writer.reserved(empty);
+        // A rename that failed is no rename of the entry.
+        writer.renaming(encodePath(QStringLiteral("c")), encodePath(QStringLiteral("img003.")), file);
+        writer.unmade();
         writer.end({Ending::Kind::Failed, QStringLiteral("No space left on device")});
     }
     const std::vector<JournalEntry> entries = readJournal(journal());
@@ -210,28 +216,25 @@ TEST_F(JournalTest, ReadsEntriesWrittenBeforeFieldsCouldBeShort)
     const std::vector<JournalEntry> entries = readJournal(journal());
     ASSERT_EQ(entries.size(), 1u);
     ASSERT_EQ(entries[0].renames.size(), 2u);
-    EXPECT_EQ(fieldsOf(entries[0].renames[1].identity), fieldsOf({true, 2049, 12, 0, 0, 0, 5}));
+    EXPECT_EQ(fieldsOf(entries[0].renames[1].identity), fieldsOf({true, 2049, 12, 0, 0, 0, 5, 0}));
 }
 
 
-TEST_F(JournalTest, IdentitiesFromTheListingAreThoseOfEachFile)
+TEST_F(JournalTest, TheHeldFolderGivesTheIdentityOfEachEntryAsItIsNow)
 {
     writeRaw(nativeOf(folder() + QStringLiteral("a")), "a");
     writeRaw(nativeOf(folder() + QStringLiteral("b")), "b");
-    const NameList listed = listFiles(folder(), {});
-    const FolderIdentities identities(folder());
-    ASSERT_EQ(listed.size(), 2);
-    for (qsizetype i = 0; i < listed.size(); ++i) {
-        const QString name = listed[i];
-        SCOPED_TRACE(name.toStdString());
-        const std::optional<FileIdentity> found = identityAt(folder() + name);
+    ASSERT_EQ(symlink("a", nativeOf(folder() + QStringLiteral("link")).constData()), 0);
+    const RenamingFolder held(folder());
+    for (const char *name : {"a", "b", "link"}) {
+        SCOPED_TRACE(name);
+        const std::optional<FileIdentity> found = identityAt(folder() + QString::fromLatin1(name));
         ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), listed.inodeAt(i)), *found));
-        EXPECT_TRUE(isSameFile(identities.of(listed.bytesAt(i), 0), *found)) << "asked of the system";
+        EXPECT_TRUE(isSameFile(*held.identityOf(name), *found));
     }
-    EXPECT_FALSE(isSameFile(identities.of("a", 0), *identityAt(folder() + QStringLiteral("b"))));
-    EXPECT_FALSE(identityAt(folder() + QStringLiteral("missing")).has_value());
-    EXPECT_THROW(identities.of("missing", 0), Failure);
+    EXPECT_EQ(held.identityOf("link")->type, quint32(S_IFLNK)) << "a link itself, not its target";
+    EXPECT_FALSE(isSameFile(*held.identityOf("a"), *identityAt(folder() + QStringLiteral("b"))));
+    EXPECT_FALSE(held.identityOf("missing").has_value());
 }
 
 TEST_F(JournalTest, AFileBornAfterTheOneRecordedIsAnother)
@@ -248,6 +251,17 @@ TEST_F(JournalTest, AFileBornAfterTheOneRecordedIsAnother)
     EXPECT_FALSE(isSameFile(recorded, found));
 }
 
+
+TEST_F(JournalTest, AFileOfAnotherGenerationIsAnother)
+{
+    const FileIdentity recorded{true, 2049, 11, S_IFREG, 5, 1766592000000000000, 0, 77};
+    FileIdentity found = recorded;
+    EXPECT_TRUE(isSameFile(recorded, found));
+    found.generation = 78;
+    EXPECT_FALSE(isSameFile(recorded, found)) << "the inode number given anew";
+    found.generation = 0;
+    EXPECT_TRUE(isSameFile(recorded, found)) << "a generation not known is no other";
+}
 
 // ---- Whatever lies in the journal's folder is read as untrusted input
 
@@ -390,6 +404,64 @@ TEST_F(JournalTest, EntriesThatAreNoFilesAreListedWithoutBeingOpenedForReading)
     EXPECT_EQ(whys, expected);
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries[0].renames.size(), 1u);
+}
+
+// ---- The mark of a renaming not written down, read as untrusted as entries are
+
+const QByteArray kMark = "zol-unrecorded 1\nmark 1766592000 add /f/ 7 No%20space%20left%20on%20device\n";
+
+struct MarkCase {
+    const char *name;
+    std::function<void(const QByteArray &mark)> make;
+};
+
+void PrintTo(const MarkCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UntrustedMark : public JournalTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(UntrustedMark, IsNoMark)
+{
+    writeEntry();
+    const QByteArray mark = nativeOf(journal()) + "unrecorded";
+    GetParam().make(mark);
+    const std::optional<UnrecordedMark> read = withoutBlockingOn(mark, [&] { return readMark(journal()); });
+    EXPECT_FALSE(read.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, UntrustedMark, testing::Values(
+    MarkCase{"AFifo", [](const QByteArray &mark) { test::makeFifo(mark); }},
+    MarkCase{"ALink",
+             [](const QByteArray &mark) {
+                 writeRaw(mark + ".real", kMark);
+                 test::makeLink(mark, mark + ".real");
+             }},
+    MarkCase{"OthersMayWriteIt",
+             [](const QByteArray &mark) {
+                 writeRaw(mark, kMark);
+                 ASSERT_EQ(chmod(mark.constData(), 0666), 0);
+             }},
+    MarkCase{"TwoNames",
+             [](const QByteArray &mark) {
+                 writeRaw(mark, kMark);
+                 ASSERT_EQ(link(mark.constData(), (mark + ".2").constData()), 0);
+             }},
+    MarkCase{"CutShort", [](const QByteArray &mark) { writeRaw(mark, kMark.chopped(1)); }},
+    MarkCase{"ARelativeFolder",
+             [](const QByteArray &mark) { writeRaw(mark, QByteArray(kMark).replace(" /f/ ", " f/ ")); }}),
+    [](const testing::TestParamInfo<MarkCase> &info) { return std::string(info.param.name); });
+
+TEST_F(JournalTest, AMarkIsReadBackAsWritten)
+{
+    writeEntry();
+    writeMark(journal(), {1766592000, kAdd, QStringLiteral("/f/\n%/"), QStringLiteral("No space left on device"), 0});
+    const std::optional<UnrecordedMark> read = readMark(journal());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->folder, QStringLiteral("/f/\n%/"));
+    EXPECT_EQ(read->why, QStringLiteral("No space left on device"));
+    EXPECT_EQ(read->after, readJournal(journal()).back().id) << "it follows the newest entry";
 }
 
 // The file the tests' largest entries are written in: in memory, where the
@@ -597,15 +669,7 @@ protected:
     // The entries a power cut now would leave.
     std::vector<JournalEntry> afterAPowerCut()
     {
-        const QString copy = temp.path() + QStringLiteral("/cut.img");
-        const QString at = temp.path() + QStringLiteral("/cut");
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(volume->image(), copy));
-        QDir().mkpath(at);
-        EXPECT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), copy, at}), 0);
-        std::vector<JournalEntry> entries = readJournal(at + QStringLiteral("/state/zol/"));
-        EXPECT_EQ(QProcess::execute(QStringLiteral("umount"), {at}), 0);
-        return entries;
+        return test::entriesAfterAPowerCut(*volume, temp.path(), QStringLiteral("/state/zol/"));
     }
 
     std::unique_ptr<test::Volume> volume;
@@ -619,12 +683,19 @@ TEST_F(JournalOnDisk, APowerCutLosesAtMostTheRecordsOfTheLastSecond)
     ASSERT_EQ(entries.size(), 1u) << "the first record is on the disk before the first rename";
     EXPECT_EQ(entries[0].renames.size(), 1u);
 
+    // No record follows while the rename waits, slow or behind a message
+    // box: within a second the records written reach the disk all the same.
     writer.renaming("b", "x_b", {});
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    writer.renaming("c", "x_c", {});
     entries = afterAPowerCut();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].renames.size(), 3u) << "a second after the last, the records reach the disk";
+    EXPECT_EQ(entries[0].renames.size(), 2u) << "a record waits no longer than a second to reach the disk";
+
+    writer.renaming("c", "x_c", {});
+    writer.sync();
+    entries = afterAPowerCut();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].renames.size(), 3u) << "the records reach the disk when asked to, before a wait";
 
     writer.end({});
     entries = afterAPowerCut();

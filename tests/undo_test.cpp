@@ -7,11 +7,17 @@
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "names/encoding.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/raw_files.h"
+#include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
 #include "undo/undo.h"
 
+#include <QRegularExpression>
+
 #include <functional>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,6 +222,223 @@ TEST_F(UndoTest, ARenamingStillRunningIsNotTakenBack)
     const undo::Answer answer = undo::undoLast(std::nullopt, false);
     EXPECT_EQ(answer.exitStatus, 1);
     EXPECT_TRUE(answer.output.contains(QStringLiteral("still running"))) << answer.output.toStdString();
+}
+
+// ---- What the journal writes down: the files renamed, as they were then
+
+// Another program renames a listed file to the name the batch would give it
+// while the question is open: the batch stops there, and the undo leaves
+// that file alone.
+TEST_F(UndoTest, AFileRenamedAwayWhileTheQuestionIsOpenIsNotTakenBack)
+{
+    startWith({"f1.txt", "f2.txt", "f3.txt"});
+    takeNameAfterTheListing(host, folder + QStringLiteral("f2.txt"), [this](const QByteArray &listed) {
+        ASSERT_EQ(rename(listed.constData(), (raw() + "xf2.txt").constData()), 0);
+    });
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList{QStringLiteral("No such file or directory")});
+    ASSERT_EQ(rawContents(raw()), (Contents{{"f3.txt", "f3.txt"}, {"xf1.txt", "f1.txt"}, {"xf2.txt", "f2.txt"}}));
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("The name is put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"f1.txt", "f1.txt"}, {"f3.txt", "f3.txt"}, {"xf2.txt", "f2.txt"}}));
+    EXPECT_TRUE(undo::history().output.contains(QStringLiteral("  1 file  failed: No such file or directory")))
+        << undo::history().output.toStdString();
+}
+
+struct ReplacedCase {
+    const char *name;
+    // Run while the question is open; the files' new contents then.
+    std::function<void(const QString &folder, const QString &aside)> replace;
+    Contents after;
+};
+
+void PrintTo(const ReplacedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ReplacedWhileAsked : public UndoTest, public testing::WithParamInterface<ReplacedCase> {};
+
+// The batch renames the files that hold the names when it renames them, and
+// the undo puts back exactly those.
+TEST_P(ReplacedWhileAsked, TheFilesRenamedAreTheOnesPutBack)
+{
+    startWith({"f1.txt", "f2.txt", "f3.txt"});
+    const QString aside = state.path() + QStringLiteral("/aside");
+    host.whileBoxIsOpen = [&, done = false]() mutable {
+        if (!std::exchange(done, true))
+            GetParam().replace(folder, aside);
+    };
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 3 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replaced, ReplacedWhileAsked, testing::Values(
+    ReplacedCase{"AFileByAnotherOfItsName",
+                 [](const QString &folder, const QString &aside) {
+                     // The listed file is kept elsewhere, so its inode is not
+                     // given to the new one.
+                     ASSERT_EQ(rename(nativeOf(folder + QStringLiteral("f2.txt")).constData(), nativeOf(aside).constData()), 0);
+                     writeRaw(nativeOf(folder + QStringLiteral("f2.txt")), "a new f2");
+                 },
+                 {{"f1.txt", "f1.txt"}, {"f2.txt", "a new f2"}, {"f3.txt", "f3.txt"}}},
+    ReplacedCase{"TheFolderByAnotherWithTheSameNames",
+                 [](const QString &folder, const QString &aside) {
+                     ASSERT_EQ(rename(nativeOf(folder).chopped(1).constData(), nativeOf(aside).constData()), 0);
+                     ASSERT_EQ(mkdir(nativeOf(folder).chopped(1).constData(), 0700), 0);
+                     for (const char *name : {"f1.txt", "f2.txt", "f3.txt"})
+                         writeRaw(nativeOf(folder) + name, QByteArray("new ") + name);
+                 },
+                 {{"f1.txt", "new f1.txt"}, {"f2.txt", "new f2.txt"}, {"f3.txt", "new f3.txt"}}}),
+    [](const testing::TestParamInfo<ReplacedCase> &info) { return std::string(info.param.name); });
+
+struct KindCase {
+    const char *name;
+    std::function<void(const QByteArray &path)> make;
+    const char *kind; // as the failure says it
+    const char *shown; // as the folder's contents show it
+};
+
+void PrintTo(const KindCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class KindChangedWhileAsked : public UndoTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindChangedWhileAsked, IsNotRenamedAndEndsTheBatchAsAFailure)
+{
+    startWith({"f1.txt", "f2.txt", "f3.txt"});
+    takeNameAfterTheListing(host, folder + QStringLiteral("f2.txt"), [](const QByteArray &listed) {
+        ASSERT_EQ(unlink(listed.constData()), 0);
+        GetParam().make(listed);
+    });
+    go("add", "x");
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("f2.txt is not renamed: another program has put %1 in its place.")
+                                             .arg(QLatin1String(GetParam().kind))});
+    EXPECT_EQ(rawContents(raw()), (Contents{{"f2.txt", GetParam().shown}, {"f3.txt", "f3.txt"}, {"xf1.txt", "f1.txt"}}));
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("The name is put back in %1.\n").arg(shellQuoted(folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindChangedWhileAsked, testing::Values(
+    KindCase{"Folder", [](const QByteArray &path) { ASSERT_EQ(mkdir(path.constData(), 0755), 0); }, "a folder", "<folder>"},
+    KindCase{"Link", [](const QByteArray &path) { makeLink(path, "f3.txt"); }, "a symbolic link", "<link>"},
+    KindCase{"Fifo", [](const QByteArray &path) { makeFifo(path); }, "a FIFO", "<fifo>"}),
+    [](const testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UndoTest, ARenameThatFailedIsNeitherTakenBackNorCounted)
+{
+    const QByteArray longName = "c" + QByteArray(250, 'n');
+    startWith({"a", "b", longName});
+    go("add", "xxxxxx");
+    ASSERT_EQ(host.messages, QStringList{QStringLiteral("File name too long")});
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}, {longName, longName}}));
+    EXPECT_TRUE(undo::history().output.contains(QStringLiteral("  2 files  failed: File name too long")))
+        << undo::history().output.toStdString();
+}
+
+// The journal on an ext4 volume: the renames of a batch are on the disk
+// while its failure's message box is open, however long it stays so.
+TEST_F(UndoTest, TheRenamesMadeAreOnTheDiskWhileTheFailureIsShown)
+{
+    const Volume volume(VolumeKind::Ext4, state.path());
+    if (!volume.mounted())
+        GTEST_SKIP() << "ext4 cannot be mounted here: " << volume.reason().toStdString();
+    qputenv("XDG_STATE_HOME", nativeOf(volume.path() + QStringLiteral("/state")));
+    startWith({"a", "b", "c"});
+    std::vector<fs::JournalEntry> onDisk;
+    host.whileBoxIsOpen = [&, boxes = 0]() mutable {
+        // The question: c's new name is taken, so the batch fails there.
+        if (++boxes == 1) {
+            ASSERT_EQ(mkdir((raw() + "xc").constData(), 0755), 0);
+        }
+        // The failure's message.
+        if (boxes == 2)
+            onDisk = entriesAfterAPowerCut(volume, state.path(), QStringLiteral("/state/zol/"));
+    };
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList{QStringLiteral("File exists")});
+    ASSERT_EQ(onDisk.size(), 1u);
+    EXPECT_EQ(onDisk[0].renames.size(), 2u) << "the renames of a and b are on the disk";
+    window.reset();
+}
+
+// ---- A renaming that could not be written down
+
+// The journal on a volume of its own, filled to the brim after the first
+// batch: the second one, in another folder, cannot be written down.
+TEST_F(UndoTest, AnUndoWithoutAFolderDoesNotTakeBackTheEntryBeforeARenamingNotWrittenDown)
+{
+    const Volume volume(VolumeKind::Tmpfs, state.path());
+    if (!volume.mounted())
+        GTEST_SKIP() << "tmpfs cannot be mounted here: " << volume.reason().toStdString();
+    qputenv("XDG_STATE_HOME", nativeOf(volume.path()));
+    startWith({"a"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+
+    // Full, but for a few pages: no room for an entry, but for the mark.
+    const QByteArray filler = nativeOf(volume.path()) + "/filler";
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray block(1 << 20, 'f');
+    while (write(fd, block.constData(), std::size_t(block.size())) > 0) {
+    }
+    ASSERT_EQ(ftruncate(fd, lseek(fd, 0, SEEK_END) - (256 << 10)), 0);
+    ::close(fd);
+
+    QTemporaryDir other;
+    writeRaw(nativeOf(other.path()) + "/b", "b");
+    Q_EMIT c().Dir1->OpenRequested(other.path());
+    go("add", "y");
+    EXPECT_EQ(rawContents(nativeOf(other.path())), (Contents{{"yb", "b"}}));
+    ASSERT_EQ(host.messages, QStringList{QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in "
+                                                        "%1 (No space left on device).")
+                                             .arg(fs::journalFolder())});
+
+    const fs::JournalEntry first = entries().back();
+    const QString otherFolder = shellQuoted(asFolder(other.path()));
+    const QString when = QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 2);
+    EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(
+                                       QRegularExpression::escape(QStringLiteral("zol: the renaming in %1 at ").arg(otherFolder))
+                                       + when
+                                       + QRegularExpression::escape(QStringLiteral(
+                                           " could not be written down (No space left on device) and cannot be undone\n"
+                                           "zol: the entry before it is #%1, add x in %2 at ")
+                                                                        .arg(first.id)
+                                                                        .arg(shellQuoted(folder)))
+                                       + when
+                                       + QRegularExpression::escape(QStringLiteral(
+                                           "; to take it back, name its folder: zol --undo %1\n")
+                                                                        .arg(shellQuoted(folder)))))
+                    .match(answer.output)
+                    .hasMatch())
+        << answer.output.toStdString();
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}})) << "nothing is taken back";
+    const QString history = undo::history().output;
+    EXPECT_TRUE(history.contains(QStringLiteral("  %1  add  not written down, cannot be undone: No space left on device\n")
+                                     .arg(otherFolder)))
+        << history.toStdString();
+
+    EXPECT_EQ(undo::undoLast(temp.path(), false).exitStatus, 0) << "named, its folder is taken back";
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
+    window.reset();
 }
 
 // ---- A journal that cannot be written

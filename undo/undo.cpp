@@ -4,6 +4,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_mark.h"
 #include "fs/journal_reader.h"
 #include "fs/places.h"
 #include "fs/rename_entry.h"
@@ -150,6 +151,12 @@ bool isOfOneFile(const JournalEntry &entry)
     return entry.header.mode == fs::kRename;
 }
 
+// How many files the entry moved.
+qsizetype filesMoved(const JournalEntry &entry)
+{
+    return isOfOneFile(entry) ? std::min<qsizetype>(qsizetype(entry.renames.size()), 1) : qsizetype(entry.renames.size());
+}
+
 // Whether the entry's renames undo each other, leaving its one file under the
 // name it began with: a single rename that failed after its first step and
 // took that step back renamed nothing.
@@ -167,7 +174,7 @@ public:
     Undoing(const JournalEntry &entry, bool dryRun)
         : m_entry(entry)
         , m_folder(entry.header.folder)
-        , m_files(isOfOneFile(entry) ? 1 : qsizetype(entry.renames.size()))
+        , m_files(filesMoved(entry))
         , m_dryRun(dryRun)
         , m_journal(dryRun ? JournalSession::Scope::None : JournalSession::Scope::Undo,
                     {QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder, {}, entry.id})
@@ -275,10 +282,10 @@ private:
             return renamedBack(record, index);
         }
         try {
-            // Written down with the file as it is now: on a volume that
-            // numbers its files afresh, the batch's reservation may have
-            // given it a time of its own.
-            m_journal.renameEntry(*m_held, record.newName, record.oldName, *atNew);
+            // Written down with the file as the held folder gives it just
+            // before the rename: on a volume that numbers its files afresh,
+            // the batch's reservation may have given it a time of its own.
+            m_journal.renameEntry(*m_held, record.newName, record.oldName);
         } catch (const Failure &failure) {
             if (alikeAtBoth && failure.errorNumber() == EEXIST)
                 return left(record, takenByLookAlike);
@@ -301,7 +308,7 @@ private:
         if (!file)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
         try {
-            m_journal.renameEntry(*m_held, record.newName, record.oldName, *file);
+            m_journal.renameEntry(*m_held, record.newName, record.oldName);
         } catch (const Failure &failure) {
             if (failure.errorNumber() == EEXIST)
                 return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
@@ -455,12 +462,19 @@ bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry>
     return !trial.renamedNothing();
 }
 
-std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
+// What the journal holds: its entries, and the mark of a renaming that could
+// not be written down, if any.
+struct Journal {
+    std::vector<JournalEntry> entries;
+    std::optional<fs::UnrecordedMark> unrecorded;
+};
+
+std::optional<Journal> readJournal(Answer &failed)
 {
     QString folder;
     try {
         folder = fs::journalFolder();
-        return fs::readJournal(folder);
+        return Journal{fs::readJournal(folder), fs::readMark(folder)};
     } catch (const Failure &failure) {
         const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
         failed = refusal(kJournalUnreadable,
@@ -469,25 +483,61 @@ std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
     }
 }
 
+// Whether the renaming that could not be written down came after the entry.
+bool isAfter(const fs::UnrecordedMark &mark, const JournalEntry &entry)
+{
+    return entry.id <= mark.after && entry.header.time <= mark.time;
+}
+
+QString unrecordedText(const fs::UnrecordedMark &mark)
+{
+    return QStringLiteral("zol: the renaming in %1 at %2 could not be written down (%3) and cannot be undone\n")
+        .arg(shellQuoted(mark.folder), timeText(mark.time), terminalText(mark.why));
+}
+
+// The refusal of an undo not told which folder to take back, when the
+// renaming after the entry it would take could not be written down: its
+// files may have been renamed again since.
+Answer unrecordedRefusal(const fs::UnrecordedMark &mark, const JournalEntry *entry)
+{
+    if (!entry)
+        return {kNothingToUndo, unrecordedText(mark) + QStringLiteral("zol: there is nothing else to undo\n")};
+    const QString folder = shellQuoted(entry->header.folder);
+    return {kNothingToUndo,
+            unrecordedText(mark)
+                + QStringLiteral("zol: the entry before it is #%1, %2 in %3 at %4; to take it back, name its folder: "
+                                 "zol --undo %3\n")
+                      .arg(entry->id)
+                      .arg(whatText(*entry), folder, timeText(entry->header.time))};
+}
+
 } // namespace
 
 Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    const std::optional<Journal> journal = readJournal(failed);
+    if (!journal)
         return failed;
+    const std::vector<JournalEntry> &entries = journal->entries;
     const JournalEntry *entry = nullptr;
-    for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
+    for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
         // A renaming still running is not judged by the files it has not reached yet.
-        if (candidate->beingWritten || renamedSomething(*candidate, *entries)) {
+        if (candidate->beingWritten || renamedSomething(*candidate, entries)) {
             entry = candidate;
             break;
         }
     }
-    const QString passedOver = passedOverText(*entries, entry);
+    const QString passedOver = passedOverText(entries, entry);
+    const bool lastUnrecorded = journal->unrecorded
+        && (entry ? isAfter(*journal->unrecorded, *entry)
+                  : std::none_of(entries.begin(), entries.end(), [&](const JournalEntry &newer) {
+                        return !isAfter(*journal->unrecorded, newer);
+                    }));
     Answer answer;
-    if (!entry) {
+    if (!folder && lastUnrecorded) {
+        answer = unrecordedRefusal(*journal->unrecorded, entry);
+    } else if (!entry) {
         answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
                                                 : QStringLiteral("there is nothing to undo"));
     } else if (entry->beingWritten) {
@@ -496,7 +546,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     } else {
         Undoing undoing(*entry, dryRun);
         try {
-            answer = undoing.run(*entries);
+            answer = undoing.run(entries);
         } catch (const Failure &failure) {
             // The folder itself cannot be looked at.
             answer = refusal(kSomeLeft,
@@ -510,24 +560,37 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 Answer history()
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    const std::optional<Journal> journal = readJournal(failed);
+    if (!journal)
         return failed;
-    if (entries->empty())
+    const std::vector<JournalEntry> &entries = journal->entries;
+    const std::optional<fs::UnrecordedMark> &mark = journal->unrecorded;
+    if (entries.empty() && !mark)
         return {kListed, QStringLiteral("zol: the journal holds no batch or rename\n")};
+    const auto markLine = [&] {
+        return QStringLiteral("-  %1  %2  %3  not written down, cannot be undone: %4\n")
+            .arg(timeText(mark->time), shellQuoted(mark->folder), mark->mode, terminalText(mark->why));
+    };
     QString output;
-    for (const JournalEntry &entry : *entries) {
+    bool markShown = false;
+    for (const JournalEntry &entry : entries) {
+        if (mark && !markShown && !isAfter(*mark, entry)) {
+            output += markLine();
+            markShown = true;
+        }
         if (!entry.unreadable.isEmpty()) {
             output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
             continue;
         }
-        const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
+        const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);
         output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
                       .arg(entry.id)
                       .arg(timeText(entry.header.time), shellQuoted(entry.header.folder), whatText(entry),
-                           filesText(qsizetype(entry.renames.size())), endingText(entry),
+                           filesText(filesMoved(entry)), endingText(entry),
                            undone ? QStringLiteral("  undone") : QString());
     }
+    if (mark && !markShown)
+        output += markLine();
     return {kListed, output};
 }
 

@@ -1,8 +1,9 @@
-// Feeds arbitrary bytes to the reader of the journal's entries, as anything
-// may lie in the journal's folder: none may crash, hang or read beyond them.
-// What it gives back holds only what an undo may act on (names of single
-// files of the entry's folder, a full path of that folder, a mode it knows),
-// and the entry written again as the program writes it reads back the same.
+// Feeds arbitrary bytes to the reader of the journal's entries, and to that
+// of the mark of a renaming not written down, as anything may lie in the
+// journal's folder: none may crash, hang or read beyond them. What they give
+// back holds only what an undo may act on (names of single files of the
+// entry's folder, a full path of that folder, a mode it knows), and an entry
+// or a mark written again as the program writes it reads back the same.
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_records.h"
@@ -36,7 +37,7 @@ bool isIdentity(const FileIdentity &identity)
 auto fieldsOf(const FileIdentity &identity)
 {
     return std::tuple(identity.inodesKept, identity.device, identity.inode, identity.type, identity.size,
-                      identity.modified, identity.born);
+                      identity.modified, identity.born, identity.generation);
 }
 
 bool sameRecords(const RenameRecord &a, const RenameRecord &b)
@@ -104,11 +105,31 @@ QByteArray writtenAgain(const JournalEntry &entry)
     return buffer;
 }
 
+bool isMode(const QString &mode)
+{
+    using namespace zol::fs;
+    return mode == kAdd || mode == kSubtract || mode == kChange || mode == kRename || mode == kUndo;
+}
+
+void checkMark(QByteArrayView content)
+{
+    const std::optional<zol::fs::UnrecordedMark> mark = zol::fs::records::parseMark(content);
+    if (!mark)
+        return;
+    const QByteArray folder = zol::encodePath(mark->folder);
+    FUZZ_CHECK(folder.startsWith('/') && folder.endsWith('/') && !folder.contains('\0'));
+    FUZZ_CHECK(isMode(mark->mode) && mark->after >= 0);
+    const std::optional<zol::fs::UnrecordedMark> again = zol::fs::records::parseMark(zol::fs::records::markText(*mark));
+    FUZZ_CHECK(again && again->time == mark->time && again->mode == mark->mode && again->folder == mark->folder
+               && again->why == mark->why && again->after == mark->after);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView content(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkMark(content);
     const std::optional<JournalEntry> entry = zol::fs::records::parseEntry(content);
     if (!entry)
         return 0;
@@ -117,9 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const zol::fs::EntryHeader &header = entry->header;
-    using namespace zol::fs;
-    FUZZ_CHECK(header.mode == kAdd || header.mode == kSubtract || header.mode == kChange || header.mode == kRename
-               || header.mode == kUndo);
+    FUZZ_CHECK(isMode(header.mode));
     const QByteArray folder = zol::encodePath(header.folder);
     FUZZ_CHECK(folder.startsWith('/') && folder.endsWith('/') && !folder.contains('\0'));
     FUZZ_CHECK(header.undoes >= 0);

@@ -499,6 +499,31 @@ TEST_P(LookAlikeTest, AFileLikeTheRenamedOneAtItsOldNameIsLeftAndListed)
 INSTANTIATE_TEST_SUITE_P(Volumes, LookAlikeTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
+// Without birth times, a new file given the inode number of a renamed one
+// that was removed is told apart by the inode's generation.
+TEST_F(VolumeWindowTest, ANewFileReusingARenamedFilesInodeIsNotPutBack)
+{
+    mountVolume({VolumeKind::Ext4NoBirthTimes, "ext4 -I 128", false});
+    if (IsSkipped())
+        return;
+    startOn({"a.txt", "b.txt"});
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    struct stat renamed {};
+    ASSERT_EQ(lstat(raw("xa.txt").constData(), &renamed), 0);
+    ASSERT_EQ(unlink(raw("xa.txt").constData()), 0);
+    writeRaw(raw("xa.txt"), "a new file");
+    struct stat added {};
+    ASSERT_EQ(lstat(raw("xa.txt").constData(), &added), 0);
+    ASSERT_EQ(added.st_ino, renamed.st_ino) << "ext4 gives the freed inode to the next file";
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 1);
+    EXPECT_EQ(answer.output, QStringLiteral("xa.txt is left as it is: another file has this name now\n"
+                                            "1 of 2 files put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"b.txt", "b.txt"}, {"xa.txt", "a new file"}}));
+}
+
 // A FAT16 root folder holds a fixed number of entries (512 as a rule), and
 // the reservation needs one more.
 TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
@@ -551,6 +576,9 @@ TEST_P(CaseOnlyUndoTest, PutsTheFileBackUnderItsOldNameLongNamesIncluded)
         c().cmdRename->click();
         ASSERT_EQ(host.messages, QStringList());
         ASSERT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}, {newName.toUtf8(), QByteArray::fromStdString(name)}}));
+        // One file, however many steps it took.
+        EXPECT_TRUE(undo::history().output.contains(QStringLiteral("  rename  1 file  every file done")))
+            << undo::history().output.toStdString();
         // Later than the coarsest time a volume keeps.
         std::this_thread::sleep_for(std::chrono::seconds(4));
         EXPECT_EQ(undo::undoLast(std::nullopt, true).output,

@@ -34,6 +34,7 @@ namespace zol::test {
 enum class VolumeKind {
     Tmpfs, Ext4, Xfs, Ntfs, Fat, Exfat, Bindfs, Sshfs, Mergerfs, Cryfs, Gocryptfs, Encfs, Rclone, Archivemount, FuseZip,
     Fat16, // FAT16, whose root folder holds a fixed number of entries: 32 here
+    Ext4NoBirthTimes, // ext4 made with 128-byte inodes, which hold no birth times
 };
 
 struct VolumeType {
@@ -80,7 +81,8 @@ public:
             m_reason = QStringLiteral("mounting needs root");
             return;
         }
-        const bool kernel = kind == VolumeKind::Tmpfs || kind == VolumeKind::Ext4 || kind == VolumeKind::Xfs;
+        const bool kernel = kind == VolumeKind::Tmpfs || kind == VolumeKind::Ext4 || kind == VolumeKind::Xfs
+            || kind == VolumeKind::Ext4NoBirthTimes;
         if (!kernel && access("/dev/fuse", R_OK | W_OK) != 0) {
             m_reason = QStringLiteral("no /dev/fuse: ") + QString::fromLocal8Bit(std::strerror(errno));
             return;
@@ -208,6 +210,11 @@ private:
             return;
         case VolumeKind::Ext4:
             m_mounted = makeImage(64, QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F")}) && mountLoop();
+            return;
+        case VolumeKind::Ext4NoBirthTimes:
+            m_mounted = makeImage(64, QStringLiteral("mkfs.ext4"),
+                                  {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128")})
+                && mountLoop();
             return;
         case VolumeKind::Xfs:
             // mkfs.xfs makes nothing smaller than 300 MB; the image is sparse.
