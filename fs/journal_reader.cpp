@@ -118,17 +118,22 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
 
 } // namespace
 
-std::vector<JournalEntry> readJournal(const QString &journalFolder)
+std::vector<JournalEntry> readJournal(const JournalFolder &folder)
 {
     std::vector<JournalEntry> entries;
-    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
-    if (!folder)
-        return entries; // there is no journal yet
-    for (const EntryFile &file : folder->entries()) {
-        if (std::optional<JournalEntry> entry = readEntry(*folder, file))
+    for (const EntryFile &file : folder.entries()) {
+        if (std::optional<JournalEntry> entry = readEntry(folder, file))
             entries.push_back(std::move(*entry));
     }
     return entries;
+}
+
+std::vector<JournalEntry> readJournal(const QString &journalFolder)
+{
+    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
+    if (!folder)
+        return {}; // there is no journal yet
+    return readJournal(*folder);
 }
 
 } // namespace zol::fs

@@ -8,6 +8,8 @@
 
 namespace zol::fs {
 
+class JournalFolder;
+
 // Reads every entry of the journal, oldest first, and gives none when there
 // is no journal. Nothing in the journal's folder is trusted: an entry that is
 // no regular file is never opened for reading, and one that is not an entry
@@ -16,5 +18,7 @@ namespace zol::fs {
 // not one to trust: a symbolic link, a folder of another user, or one that
 // others may write in.
 std::vector<JournalEntry> readJournal(const QString &journalFolder);
+// The same, of the folder opened already.
+std::vector<JournalEntry> readJournal(const JournalFolder &folder);
 
 } // namespace zol::fs

@@ -124,9 +124,11 @@ TEST_F(JournalTest, IsReadableByItsOwnerOnly)
     ASSERT_EQ(stat(nativeOf(journal()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     const std::vector<QByteArray> files = test::rawEntries(nativeOf(journal()));
-    ASSERT_EQ(files.size(), 1u);
-    ASSERT_EQ(stat((nativeOf(journal()) + files[0]).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(files, (std::vector<QByteArray>{"entry-0000000001", "lock"}));
+    for (const QByteArray &file : files) {
+        ASSERT_EQ(stat((nativeOf(journal()) + file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file.toStdString();
+    }
 }
 
 TEST_F(JournalTest, AnEntryCutShortEndsAtItsLastWholeRecord)
@@ -458,6 +460,26 @@ TEST_F(JournalTest, EntryNumbersOfAnyWidthAreReadBackAndFollowed)
     EXPECT_EQ(entries[1].id, 12345678901);
     EXPECT_EQ(entries[2].id, 12345678902);
     EXPECT_EQ(entries[2].renames.at(0).oldName, QStringLiteral("next"));
+}
+
+TEST_F(JournalTest, AnEntryWhoseLockCannotBeTakenIsGivenUpWithWhy)
+{
+    makeJournal();
+    const QByteArray lock = nativeOf(journal()) + "lock";
+    for (const auto &[make, why] : {std::pair<void (*)(const QByteArray &), const char *>{test::makeFolder, "Is a directory"},
+                                    {test::makeFifo, "its lock, lock, is not a file"}}) {
+        make(lock);
+        JournalWriter writer(journal(), header());
+        try {
+            writer.renaming("a", "x_a", {});
+            ADD_FAILURE() << "the entry was written without its lock";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.text(), QString::fromUtf8(why));
+        }
+        writer.abandon();
+        EXPECT_EQ(test::rawEntries(nativeOf(journal())), std::vector<QByteArray>{"lock"});
+        ASSERT_TRUE(rmdir(lock.constData()) == 0 || unlink(lock.constData()) == 0);
+    }
 }
 
 TEST_F(JournalTest, TheOldestEntriesGoAlsoWhereTheyCannotBeRead)
