@@ -4,6 +4,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_lock.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "names/encoding.h"
@@ -215,7 +216,35 @@ TEST_F(UndoTest, ARenamingStillRunningIsNotTakenBack)
     running.renaming("a", "xa", *fs::identityAt(folder + QStringLiteral("a")));
     const undo::Answer answer = undo::undoLast(std::nullopt, false);
     EXPECT_EQ(answer.exitStatus, 1);
-    EXPECT_TRUE(answer.output.contains(QStringLiteral("still running"))) << answer.output.toStdString();
+    EXPECT_EQ(answer.output, QStringLiteral("zol: the renaming in %1 is still running; undo it once it has ended\n")
+                                 .arg(shellQuoted(folder)));
+}
+
+// ---- One undo at a time
+
+TEST_F(UndoTest, WhileAnUndoRunsNoOtherUndoRunsAndABatchSaysItCannotBeUndone)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    const std::optional<fs::JournalFolder> journal = fs::JournalFolder::open(fs::journalFolder(), false);
+    ASSERT_TRUE(journal.has_value());
+    std::optional<fs::JournalLock> undoing = fs::JournalLock::take(*journal, fs::JournalLock::Kind::Alone);
+    ASSERT_TRUE(undoing.has_value());
+    const std::vector<fs::JournalEntry> before = entries();
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 2);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: another undo is running; try again once it has ended\n"));
+    go("add", "y");
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}, {"yxb", "b"}}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in "
+                                                        "%1 (an undo is running).").arg(fs::journalFolder())});
+    EXPECT_EQ(entries().size(), before.size()) << "nothing is written down meanwhile";
+
+    undoing.reset();
+    go("add", "z");
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 0);
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}, {"yxb", "b"}}));
 }
 
 // ---- A journal that cannot be written

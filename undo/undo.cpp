@@ -4,6 +4,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_lock.h"
 #include "fs/journal_reader.h"
 #include "fs/places.h"
 #include "fs/renaming_folder.h"
@@ -23,12 +24,13 @@ namespace zol::undo {
 namespace {
 
 // The exit statuses: 2 tells that nothing could be undone or listed, for
-// either of two reasons.
+// any of three reasons; 1 also that a renaming is still running.
 constexpr int kAllBack = 0;
 constexpr int kListed = 0;
 constexpr int kSomeLeft = 1;
 constexpr int kNothingToUndo = 2;
 constexpr int kJournalUnreadable = 2;
+constexpr int kAnotherUndoRunning = 2;
 
 using fs::JournalEntry;
 using fs::RenameRecord;
@@ -356,14 +358,60 @@ bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry>
     return !trial.renamedNothing();
 }
 
-std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
+Answer stillRunning(const JournalEntry &entry)
 {
-    QString folder;
+    return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
+                                  .arg(shellQuoted(entry.header.folder)));
+}
+
+Answer anotherUndoRuns()
+{
+    return refusal(kAnotherUndoRunning, QStringLiteral("another undo is running; try again once it has ended"));
+}
+
+// Says why the journal's lock could not be taken alone: another undo holds
+// it, or renamings hold it while they write their entries, one of which is
+// named where it has begun.
+Answer whyInUse(const fs::JournalFolder &folder)
+{
+    const std::optional<fs::JournalLock> shared = fs::JournalLock::take(folder, fs::JournalLock::Kind::Shared);
+    if (!shared)
+        return anotherUndoRuns();
+    const std::vector<JournalEntry> entries = fs::readJournal(folder);
+    const auto running = std::find_if(entries.rbegin(), entries.rend(), [](const JournalEntry &entry) {
+        return entry.beingWritten;
+    });
+    if (running == entries.rend())
+        return refusal(kSomeLeft, QStringLiteral("a renaming is still writing the journal; undo once it has ended"));
+    return stillRunning(*running);
+}
+
+// The journal as an undo reads it, and the lock it holds meanwhile.
+struct LockedJournal {
+    std::optional<fs::JournalLock> lock; // none where there is no journal, or none was asked for
+    std::vector<JournalEntry> entries;
+};
+
+// Reads the journal, with takeLock under its lock, held alone for as long as
+// the answer lives; or gives none, with failed saying why it cannot be.
+std::optional<LockedJournal> readJournal(bool takeLock, Answer &failed)
+{
+    QString path;
     try {
-        folder = fs::journalFolder();
-        return fs::readJournal(folder);
+        path = fs::journalFolder();
+        const std::optional<fs::JournalFolder> folder = fs::JournalFolder::open(path, false);
+        if (!folder)
+            return LockedJournal{}; // there is no journal yet
+        if (!takeLock)
+            return LockedJournal{std::nullopt, fs::readJournal(*folder)};
+        std::optional<fs::JournalLock> lock = fs::JournalLock::take(*folder, fs::JournalLock::Kind::Alone);
+        if (!lock) {
+            failed = whyInUse(*folder);
+            return std::nullopt;
+        }
+        return LockedJournal{std::move(lock), fs::readJournal(*folder)};
     } catch (const Failure &failure) {
-        const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
+        const QString where = path.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(path);
         failed = refusal(kJournalUnreadable,
                          QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
         return std::nullopt;
@@ -375,29 +423,36 @@ std::optional<std::vector<JournalEntry>> readJournal(Answer &failed)
 Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    // A dry run changes nothing, and so keeps nothing else from running.
+    const std::optional<LockedJournal> journal = readJournal(!dryRun, failed);
+    if (!journal)
         return failed;
+    const std::vector<JournalEntry> &entries = journal->entries;
+    // An undo being written is never taken for one that was killed: a dry
+    // run, which takes no lock, may meet one, and so may a program that
+    // takes none.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const JournalEntry &entry) { return entry.header.mode == fs::kUndo && entry.beingWritten; }))
+        return anotherUndoRuns();
     const JournalEntry *entry = nullptr;
-    for (const JournalEntry *candidate : entriesToUndo(*entries, folder)) {
+    for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
         // A renaming still running is not judged by the files it has not reached yet.
-        if (candidate->beingWritten || renamedSomething(*candidate, *entries)) {
+        if (candidate->beingWritten || renamedSomething(*candidate, entries)) {
             entry = candidate;
             break;
         }
     }
-    const QString passedOver = passedOverText(*entries, entry);
+    const QString passedOver = passedOverText(entries, entry);
     Answer answer;
     if (!entry) {
         answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
                                                 : QStringLiteral("there is nothing to undo"));
     } else if (entry->beingWritten) {
-        answer = refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
-                                        .arg(shellQuoted(entry->header.folder)));
+        answer = stillRunning(*entry);
     } else {
         Undoing undoing(*entry, dryRun);
         try {
-            answer = undoing.run(*entries);
+            answer = undoing.run(entries);
         } catch (const Failure &failure) {
             // The folder itself cannot be looked at.
             answer = refusal(kSomeLeft,
@@ -411,16 +466,19 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 Answer history()
 {
     Answer failed;
-    const std::optional<std::vector<JournalEntry>> entries = readJournal(failed);
-    if (!entries)
+    // The history keeps nothing else from running: an entry being written is
+    // listed as still running.
+    const std::optional<LockedJournal> journal = readJournal(false, failed);
+    if (!journal)
         return failed;
+    const std::vector<JournalEntry> &entries = journal->entries;
     QString output;
-    for (const JournalEntry &entry : *entries) {
+    for (const JournalEntry &entry : entries) {
         if (!entry.unreadable.isEmpty()) {
             output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
             continue;
         }
-        const bool undone = entry.header.mode != fs::kUndo && isUndone(*entries, entry);
+        const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);
         output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
                       .arg(entry.id)
                       .arg(timeText(entry.header.time), shellQuoted(entry.header.folder), whatText(entry),
