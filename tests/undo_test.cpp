@@ -247,6 +247,62 @@ TEST_F(UndoTest, WhileAnUndoRunsNoOtherUndoRunsAndABatchSaysItCannotBeUndone)
     EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}, {"yxb", "b"}}));
 }
 
+// A renaming that was killed, or an undo of one, may leave an empty file
+// that nothing written down proves to be its reservation: another program
+// may have made it, or the renaming found it there and was killed before
+// it could write that down.
+struct UnprovenReservationCase {
+    const char *name;
+    bool byUndo; // left by an undo of a batch, at the batch's old name
+    const char *emptyFile;
+    const char *output; // %1: the folder
+    int exitStatus;
+};
+
+void PrintTo(const UnprovenReservationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UnprovenReservation : public UndoTest, public testing::WithParamInterface<UnprovenReservationCase> {};
+
+TEST_P(UnprovenReservation, IsLeftAndNamed)
+{
+    const UnprovenReservationCase &t = GetParam();
+    startWith({"a"});
+    fs::EntryHeader header{0, fs::kAdd, folder, QStringLiteral("x"), 0};
+    QByteArray from = "a";
+    QByteArray to = "xa";
+    if (t.byUndo) {
+        go("add", "x");
+        header = {0, fs::kUndo, folder, {}, entries().back().id};
+        std::swap(from, to);
+    }
+    {
+        // Killed as it made the empty file, before its identity was written.
+        fs::JournalWriter killed(fs::journalFolder(), header);
+        killed.renaming(from, to, *fs::identityAt(folder + QString::fromUtf8(from)));
+        killed.reserving();
+        writeRaw(raw() + to, "");
+    }
+    const Contents before = rawContents(raw());
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, t.exitStatus);
+    EXPECT_EQ(answer.output, QString::fromUtf8(t.output).arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), before);
+    EXPECT_EQ(rawContents(raw())[t.emptyFile], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UnprovenReservation, testing::Values(
+    UnprovenReservationCase{"OfABatch", false, "xa",
+                            "xa is left as it is: an empty file, maybe the one that reserved the name when the renaming "
+                            "was cut short, but nothing written down proves it\nThe name is back in %1 already.\n", 0},
+    UnprovenReservationCase{"OfAnUndo", true, "a",
+                            "a is left as it is: an empty file, maybe the one that reserved the name when the renaming "
+                            "was cut short, but nothing written down proves it\n"
+                            "xa is left as it is: its old name a is taken\n0 of 1 file put back in %1.\n", 1}),
+    [](const testing::TestParamInfo<UnprovenReservationCase> &info) { return std::string(info.param.name); });
+
 // ---- A journal that cannot be written
 
 TEST_F(UndoTest, ABatchWhoseJournalCannotBeWrittenRunsAndSaysSoOnce)

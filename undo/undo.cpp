@@ -186,22 +186,23 @@ public:
             }
         }
         // An undo that was killed is finished by this one, also where it had
-        // put back every name already.
+        // put back every name already; so is an entry that may have left an
+        // empty file, which has been told of now.
         m_journal.ended(m_left == 0 ? fs::Ending{}
                                     : fs::Ending{fs::Ending::Kind::Failed,
                                                  QStringLiteral("%1 left as they were").arg(filesText(m_left))},
-                        !m_killedRenamesBack.empty());
+                        !m_killedRenamesBack.empty() || m_unproven > 0);
         if (!m_journal.whyNotWritten().isEmpty())
             m_lines << unrecordedText();
         return answer();
     }
 
     // Whether the entry renamed nothing that is still to be put back: every
-    // file has its old name, no empty file reserves a name, and no undo of it
-    // was killed that this one would finish.
+    // file has its old name, no empty file reserves a name (or may), and no
+    // undo of it was killed that this one would finish.
     bool renamedNothing() const
     {
-        return m_renamed == 0 && m_removed == 0 && m_left == 0 && m_killedRenamesBack.empty();
+        return m_renamed == 0 && m_removed == 0 && m_unproven == 0 && m_left == 0 && m_killedRenamesBack.empty();
     }
 
 private:
@@ -266,17 +267,28 @@ private:
     }
 
     // The empty file that reserved the record's new name, left where its
-    // rename was never made, goes, only while it is still that empty file.
+    // rename was never made, goes, only while it is still that empty file:
+    // the one whose identity was written down when it was made. An empty
+    // file where the entry was cut short before that may be another's, and
+    // is only told of.
     void removeLeftReservation(const RenameRecord &record, bool lastCutShort)
     {
         if (!record.reserving || (!record.reservation && !lastCutShort))
             return;
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
-        if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew)
-            || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
+        if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew))
             return;
         const QString name = shellQuoted(record.newName);
+        if (!record.reservation) {
+            ++m_unproven;
+            m_lines << QStringLiteral("%1 is left as it is: an empty file, maybe the one that reserved the name when "
+                                      "the renaming was cut short, but nothing written down proves it")
+                           .arg(name);
+            return;
+        }
+        if (!fs::isSameFile(*record.reservation, *atNew))
+            return;
         ++m_removed;
         if (m_dryRun) {
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
@@ -340,6 +352,7 @@ private:
     std::vector<const RenameRecord *> m_killedRenamesBack;
     qsizetype m_renamed = 0; // put back now
     qsizetype m_removed = 0; // reservations removed
+    qsizetype m_unproven = 0; // empty files that may be reservations, left
     qsizetype m_left = 0;
 };
 
