@@ -52,6 +52,35 @@ JournalEntry noFile(qint64 id, mode_t type)
     return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
 }
 
+JournalEntry outOfRange(const EntryFile &file)
+{
+    JournalEntry entry = unreadable(file.id, QStringLiteral("its number is out of the range of entries (up to %1)")
+                                                 .arg(kLastEntryId));
+    entry.outOfRangeNumber = QString::fromLatin1(JournalFolder::numberOf(file));
+    return entry;
+}
+
+// Says why the open entry's file is not one to trust, or gives an empty
+// text. Whoever else may write it, or holds it under a name of their own,
+// may have it rename the user's files.
+QString whyNotTrusted(const struct stat &st)
+{
+    if (st.st_uid != geteuid())
+        return QStringLiteral("it belongs to another user");
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("others may write in it");
+    if (st.st_nlink > 1)
+        return QStringLiteral("the file has another name too (a hard link)");
+    return {};
+}
+
+JournalEntry untrusted(qint64 id, QString why)
+{
+    JournalEntry entry = unreadable(id, std::move(why));
+    entry.untrusted = true;
+    return entry;
+}
+
 // Reads the bytes of the open entry up to the first NUL (after which come
 // the zeros of the room it was given) or its end, and never more than an
 // entry may hold. It gives none, with why, when the entry cannot be read.
@@ -84,6 +113,8 @@ std::optional<QByteArray> entryContent(int fd, QString &why)
 // one whole record, or has been dropped meanwhile.
 std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
 {
+    if (file.id == kOutOfRange)
+        return outOfRange(file);
     if (!S_ISREG(file.type))
         return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
     const int fd = folder.openEntry(file);
@@ -97,15 +128,20 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
     }
     struct stat st {};
     QString why;
+    QString notTrusted;
     std::optional<QByteArray> content;
     if (fstat(fd, &st) != 0)
         why = Failure::fromErrno(errno).text();
     else if (!S_ISREG(st.st_mode))
         why = noFile(file.id, st.st_mode).unreadable;
     else
+        notTrusted = whyNotTrusted(st);
+    if (why.isEmpty() && notTrusted.isEmpty())
         content = entryContent(fd, why);
     const bool held = content && JournalFolder::isHeld(fd);
     ::close(fd);
+    if (!notTrusted.isEmpty())
+        return untrusted(file.id, notTrusted);
     if (!content)
         return unreadable(file.id, why);
     std::optional<JournalEntry> entry = records::parseEntry(*content);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -154,9 +153,17 @@ void JournalWriter::begin()
             throw Failure(QStringLiteral("an undo is running"), EWOULDBLOCK);
     }
     const std::vector<EntryFile> files = m_folder->entries();
-    for (qint64 id = files.empty() ? 0 : files.back().id;;) {
-        if (id == std::numeric_limits<qint64>::max())
-            throw Failure::fromErrno(EOVERFLOW);
+    // A number out of range is never followed: a file named so would
+    // otherwise be the end of the journal.
+    const auto lastInRange = std::find_if(files.rbegin(), files.rend(), [](const EntryFile &file) {
+        return file.id != kOutOfRange;
+    });
+    for (qint64 id = lastInRange == files.rend() ? 0 : lastInRange->id;;) {
+        if (id == kLastEntryId) {
+            throw Failure(QStringLiteral("no entry can be numbered after %1: move that file away")
+                              .arg(QString::fromLatin1(JournalFolder::entryName(id))),
+                          EOVERFLOW);
+        }
         const QByteArray name = JournalFolder::entryName(++id);
         m_fd = openat(m_folder->fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0) {

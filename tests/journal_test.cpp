@@ -1,6 +1,7 @@
 #include "fs/file_identity.h"
 #include "fs/folder_listing.h"
 #include "fs/journal_entry.h"
+#include "fs/journal_folder.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "names/encoding.h"
@@ -479,6 +480,35 @@ TEST_F(JournalTest, AnEntryWhoseLockCannotBeTakenIsGivenUpWithWhy)
         writer.abandon();
         EXPECT_EQ(test::rawEntries(nativeOf(journal())), std::vector<QByteArray>{"lock"});
         ASSERT_TRUE(rmdir(lock.constData()) == 0 || unlink(lock.constData()) == 0);
+    }
+}
+
+TEST_F(JournalTest, EntryNumbersOutOfRangeAreNeitherReadNorFollowed)
+{
+    writeEntryFile(kHeader + kRename + "end done\n", "entry-5");
+    for (const char *name : {"entry-1000000000000000000", "entry-9223372036854775807", "entry-0099999999999999999999"})
+        writeEntryFile(kHeader + kRename + "end done\n", name);
+    writeEntry(QStringLiteral("next"));
+    const std::vector<JournalEntry> entries = readJournal(journal());
+    std::vector<std::tuple<qint64, QString, QString>> read;
+    for (const JournalEntry &entry : entries)
+        read.emplace_back(entry.id, entry.outOfRangeNumber, entry.unreadable);
+    const QString why = QStringLiteral("its number is out of the range of entries (up to 999999999999999999)");
+    EXPECT_EQ(read, (std::vector<std::tuple<qint64, QString, QString>>{
+                        {5, {}, {}},
+                        {6, {}, {}},
+                        {kOutOfRange, QStringLiteral("99999999999999999999"), why},
+                        {kOutOfRange, QStringLiteral("1000000000000000000"), why},
+                        {kOutOfRange, QStringLiteral("9223372036854775807"), why}}));
+
+    // The last number in range can be followed by none: the file that
+    // stands in the way is named.
+    writeEntryFile(kHeader + kRename + "end done\n", "entry-999999999999999999");
+    try {
+        writeEntry(QStringLiteral("after the last"));
+        ADD_FAILURE() << "an entry was numbered out of range";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.text(), QStringLiteral("no entry can be numbered after entry-999999999999999999: move that file away"));
     }
 }
 

@@ -419,6 +419,86 @@ TEST_F(UndoTest, OneEntryThatCannotBeReadIsToldWithWhy)
     EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
 }
 
+// ---- Entries that are not the user's own alone, or are numbered out of range
+
+struct UntrustedEntryCase {
+    const char *name;
+    std::function<void(const QByteArray &entry, const QByteArray &stateFolder)> make;
+    const char *why;
+    bool needsRoot = false;
+};
+
+void PrintTo(const UntrustedEntryCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UntrustedEntry : public UndoTest, public testing::WithParamInterface<UntrustedEntryCase> {};
+
+TEST_P(UntrustedEntry, IsListedAsNotTrustedAndNeverObeyed)
+{
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    startWith({"doc1.txt"});
+    // An entry that would hide the file, as another user could write it.
+    {
+        fs::JournalWriter other(fs::journalFolder(), {1766592000, fs::kRename, folder, {}, 0});
+        other.renaming(".hidden-doc1", "doc1.txt", *fs::identityAt(folder + QStringLiteral("doc1.txt")));
+        other.end({});
+    }
+    const qint64 id = entries().back().id;
+    GetParam().make(nativeOf(fs::journalFolder()) + fs::JournalFolder::entryName(id), nativeOf(state.path()));
+
+    const QString why = QString::fromUtf8(GetParam().why);
+    EXPECT_EQ(undo::history().output, QStringLiteral("#%1  not trusted: %2\n").arg(id).arg(why));
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 2);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be trusted: %2\n"
+                                            "zol: there is nothing to undo\n").arg(id).arg(why));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"doc1.txt", "doc1.txt"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UntrustedEntry, testing::Values(
+    UntrustedEntryCase{"OthersMayWriteIt",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chmod(entry.constData(), 0666), 0); },
+                       "others may write in it"},
+    UntrustedEntryCase{"ItsGroupMayWriteIt",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chmod(entry.constData(), 0620), 0); },
+                       "others may write in it"},
+    UntrustedEntryCase{"AHardLink",
+                       [](const QByteArray &entry, const QByteArray &stateFolder) {
+                           ASSERT_EQ(link(entry.constData(), (stateFolder + "/elsewhere").constData()), 0);
+                       },
+                       "the file has another name too (a hard link)"},
+    UntrustedEntryCase{"AnotherUsers",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chown(entry.constData(), 65534, 65534), 0); },
+                       "it belongs to another user", true}),
+    [](const testing::TestParamInfo<UntrustedEntryCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UndoTest, EntryNumbersOutOfRangeArePassedOverAndNumberingGoesOn)
+{
+    startWith({"a"});
+    go("add", "x");
+    for (const char *name : {"entry-9223372036854775807", "entry-99999999999999999999"})
+        plantEntry(QString::fromLatin1(name), "zol-journal 2\nbegin 1766592000 add " + raw() + " x 0\nend done\n");
+    go("add", "y");
+    EXPECT_EQ(host.messages, QStringList());
+    const QString history = undo::history().output;
+    EXPECT_TRUE(history.startsWith(QStringLiteral("#1  ")));
+    EXPECT_TRUE(history.contains(QStringLiteral("\n#2  "))) << history.toStdString();
+    EXPECT_TRUE(history.endsWith(QStringLiteral(
+        "#9223372036854775807  cannot be read: its number is out of the range of entries (up to 999999999999999999)\n"
+        "#99999999999999999999  cannot be read: its number is out of the range of entries (up to 999999999999999999)\n")))
+        << history.toStdString();
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: journal entries #9223372036854775807, #99999999999999999999 are passed "
+                                            "over, as they cannot be read (zol --history says why)\n"
+                                            "The name is put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}}));
+}
+
 // ---- A journal folder that is not the user's own alone
 
 struct JournalFolderCase {

@@ -77,8 +77,15 @@ std::vector<const JournalEntry *> entriesToUndo(const std::vector<JournalEntry> 
     return found;
 }
 
+// The entry as it is named to the user: "#" and its number.
+QString numberText(const JournalEntry &entry)
+{
+    return QLatin1Char('#') + (entry.outOfRangeNumber.isEmpty() ? QString::number(entry.id) : entry.outOfRangeNumber);
+}
+
 // The line that tells of the entries an undo passed over as they cannot be
-// read: those after the one it takes back, or every one when it takes none.
+// read or trusted: those after the one it takes back, or every one when it
+// takes none.
 QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEntry *taken)
 {
     std::vector<const JournalEntry *> passed;
@@ -89,15 +96,18 @@ QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEn
     if (passed.empty())
         return {};
     if (passed.size() == 1) {
-        return QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be read: %2\n")
-            .arg(passed[0]->id)
-            .arg(terminalText(passed[0]->unreadable));
+        return QStringLiteral("zol: journal entry %1 is passed over, as it cannot be %2: %3\n")
+            .arg(numberText(*passed[0]),
+                 passed[0]->untrusted ? QStringLiteral("trusted") : QStringLiteral("read"),
+                 terminalText(passed[0]->unreadable));
     }
     QStringList ids;
     for (const JournalEntry *entry : passed)
-        ids << QStringLiteral("#%1").arg(entry->id);
-    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be read (zol --history says why)\n")
-        .arg(ids.join(QStringLiteral(", ")));
+        ids << numberText(*entry);
+    const bool anyUntrusted =
+        std::any_of(passed.begin(), passed.end(), [](const JournalEntry *entry) { return entry->untrusted; });
+    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be %2 (zol --history says why)\n")
+        .arg(ids.join(QStringLiteral(", ")), anyUntrusted ? QStringLiteral("read or trusted") : QStringLiteral("read"));
 }
 
 QString timeText(qint64 seconds)
@@ -488,7 +498,10 @@ Answer history()
     QString output;
     for (const JournalEntry &entry : entries) {
         if (!entry.unreadable.isEmpty()) {
-            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
+            output += QStringLiteral("%1  %2: %3\n")
+                          .arg(numberText(entry),
+                               entry.untrusted ? QStringLiteral("not trusted") : QStringLiteral("cannot be read"),
+                               terminalText(entry.unreadable));
             continue;
         }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);
