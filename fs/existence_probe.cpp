@@ -116,6 +116,18 @@ SplitPath splitPath(const QString &path)
 
 } // namespace
 
+bool listsExactName(const QString &path)
+{
+    const SplitPath split = splitPath(path);
+    const QByteArray wanted = encodePath(split.name);
+    const sys::DirHandle dir = sys::openFolder(split.folder);
+    while (const dirent *entry = sys::nextEntry(dir.get())) {
+        if (wanted == entry->d_name)
+            return true;
+    }
+    return false;
+}
+
 QString existenceProbe(const QString &path)
 {
     const SplitPath split = splitPath(path);

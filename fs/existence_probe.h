@@ -18,4 +18,10 @@ QString existenceProbe(const QString &path);
 // that will be written as it stands.
 QString literalProbe(const QString &path);
 
+// Tells whether the folder of path lists an entry named exactly as its last
+// part, letter case and all. A lookup cannot tell it on a volume that matches
+// names without regard to case, so the folder itself is read: a cost for the
+// rare question only. A folder that cannot be read throws zol::Failure.
+bool listsExactName(const QString &path);
+
 } // namespace zol::fs

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zol::fs {
 
 namespace {
@@ -66,6 +69,19 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArra
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &name, ReservationWatch *watch)
 {
     return renameIfFree(folder, old, encodePath(name), watch);
+}
+
+bool removeSecondName(const RenamingFolder &folder, const QString &name, const QString &kept)
+{
+    const QByteArray bytes = encodePath(name);
+    const QByteArray keptBytes = encodePath(kept);
+    checkSystemName(bytes.constData(), bytes.size());
+    checkSystemName(keptBytes.constData(), keptBytes.size());
+    if (!areTwoNamesOfOneFile(folder.m_fd, keptBytes.constData(), bytes.constData()))
+        return false;
+    if (unlinkat(folder.m_fd, bytes.constData(), 0) != 0)
+        throw Failure::fromErrno(errno);
+    return true;
 }
 
 void renameEntry(const RenamingFolder &folder, const QString &oldName, const QString &newName, ReservationWatch *watch)

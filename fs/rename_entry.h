@@ -31,4 +31,11 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QString &
 bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &name,
                   ReservationWatch *watch = nullptr);
 
+// Finishes a rename by hard link that was cut short between the link and the
+// removal of the old name: name, the link, goes and kept keeps the file, only
+// while the two are proved two names of one file at this moment (see
+// areTwoNamesOfOneFile). Returns false, with nothing changed, where they are
+// not; throws zol::Failure with the system's text where name cannot go.
+bool removeSecondName(const RenamingFolder &folder, const QString &name, const QString &kept);
+
 } // namespace zol::fs

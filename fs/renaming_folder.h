@@ -28,6 +28,7 @@ private:
     friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);
     friend bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArray &name,
                              ReservationWatch *watch);
+    friend bool removeSecondName(const RenamingFolder &folder, const QString &name, const QString &kept);
 
     // Gives the type of the folder's volume. The mount table is asked the
     // first time a rename there needs it, once for the batch.

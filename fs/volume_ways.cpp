@@ -1,6 +1,7 @@
 #include "fs/volume_ways.h"
 
 #include "fs/sys.h"
+#include "names/encoding.h"
 #include "names/failure.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace zol::fs {
@@ -29,7 +31,7 @@ struct KnownVolume {
     const char *type;
     Way way;
     // This is what its exclusive create answers in a folder with no free
-    // entry.
+    // entry, and alike for a name it cannot hold.
     int answerForNoRoom = 0;
 };
 
@@ -41,7 +43,7 @@ constexpr KnownVolume kKnownVolumes[] = {
     // It has no hard links, though link() answers ERANGE and ENOENT.
     {"fuse.cryfs", Way::Reservation},
     {"fuse.archivemount", Way::Reservation},
-    // It answers EPERM for a full folder, as for a name FAT does not allow.
+    // It answers EPERM for a full folder, as for every name it cannot hold.
     {"fuse.fusefat", Way::Reservation, EPERM},
     // link() answers EIO. An exclusive create succeeds on a name that another
     // client has just made on the remote, and in the default cache mode a
@@ -110,6 +112,25 @@ bool lookAlike(const struct stat &a, const struct stat &b)
         && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// Looks at the entry name itself, asking the volume rather than the kernel's
+// cache: a FUSE volume's cache shows the link count of before a link for a
+// while (bindfs: 1 at the old name just after the link, 2 at the new).
+bool freshStat(int dirFd, const char *name, struct stat &st)
+{
+    struct statx fresh {};
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) != 0)
+        return false;
+    st.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
+    st.st_ino = fresh.stx_ino;
+    st.st_nlink = fresh.stx_nlink;
+    st.st_mode = fresh.stx_mode;
+    st.st_uid = fresh.stx_uid;
+    st.st_gid = fresh.stx_gid;
+    st.st_size = off_t(fresh.stx_size);
+    st.st_mtim = {fresh.stx_mtime.tv_sec, fresh.stx_mtime.tv_nsec};
+    return true;
+}
+
 // Gives the system's text for error, followed by what the rename has left
 // behind.
 Failure failureLeaving(int error, const QString &whatIsLeft)
@@ -158,7 +179,7 @@ bool movedByLink(const Move &move)
     if (unlinkat(move.dirFd, move.from, 0) == 0)
         return true;
     const int error = errno;
-    if (move.statBoth(oldStat, newStat) && sys::sameEntry(oldStat, newStat) && unlinkat(move.dirFd, move.to, 0) == 0)
+    if (areTwoNamesOfOneFile(move.dirFd, move.from, move.to) && unlinkat(move.dirFd, move.to, 0) == 0)
         throw Failure::fromErrno(error);
     throw bothNamesLeft(error, move);
 }
@@ -179,16 +200,39 @@ bool fatAllowsName(const QString &name)
     });
 }
 
+Failure nameNotAllowed(const QString &name, int error, const QString &why = {})
+{
+    const QString text = QStringLiteral("The volume does not allow the name \"%1\"").arg(name);
+    return Failure(text + (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'), error);
+}
+
+// Says which of the refusals that a volume answers alike (fusefat: EPERM)
+// this one is, by what the name shows: measured, fusefat holds no name with
+// a character FAT does not allow or with DEL, none with a character beyond
+// ASCII, and none longer than FAT's 255 characters; with a name it holds, the
+// answer means that the folder has no free entry left (a FAT16 root folder
+// holds a fixed number).
+Failure sameAnswerRefused(int error, const QString &name)
+{
+    constexpr qsizetype kLongestFatName = 255;
+    if (!fatAllowsName(name) || name.contains(QChar(0x7F)))
+        return nameNotAllowed(name, error);
+    if (!isAscii(name))
+        return nameNotAllowed(name, error, QStringLiteral("it holds names of ASCII characters only"));
+    if (name.size() > kLongestFatName)
+        return nameNotAllowed(name, error, QStringLiteral("it is longer than the %1 characters a name there may have").arg(kLongestFatName));
+    return Failure(QStringLiteral("The folder is full: the volume has no room for another name in it."), error);
+}
+
 // Says why the new name could not be created. A volume answers a name it does
 // not allow with EINVAL, or (exFAT through FUSE) as if the folder were
 // missing.
 Failure reservationRefused(int error, const Move &move, const KnownVolume *known)
 {
-    const bool noRoomOrName = known && known->answerForNoRoom != 0 && error == known->answerForNoRoom;
-    if (noRoomOrName && fatAllowsName(move.newName))
-        return Failure(QStringLiteral("The folder is full: the volume has no room for another name in it."), error);
-    if (noRoomOrName || error == EINVAL || (error == ENOENT && isFolder(move.folder)))
-        return Failure(QStringLiteral("The volume does not allow the name \"%1\".").arg(move.newName), error);
+    if (known && known->answerForNoRoom != 0 && error == known->answerForNoRoom)
+        return sameAnswerRefused(error, move.newName);
+    if (error == EINVAL || (error == ENOENT && isFolder(move.folder)))
+        return nameNotAllowed(move.newName, error);
     return Failure::fromErrno(error);
 }
 
@@ -236,6 +280,14 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
 }
 
 } // namespace
+
+bool areTwoNamesOfOneFile(int dirFd, const char *a, const char *b)
+{
+    struct stat aStat {};
+    struct stat bStat {};
+    return freshStat(dirFd, a, aStat) && freshStat(dirFd, b, bStat) && sys::sameEntry(aStat, bStat)
+        && lookAlike(aStat, bStat) && aStat.st_nlink >= 2 && bStat.st_nlink >= 2;
+}
 
 bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *watch)
 {

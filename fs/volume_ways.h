@@ -40,4 +40,10 @@ struct Move {
 // name is taken.
 bool renameWithoutFlag(const Move &move, const QString &type, ReservationWatch *watch);
 
+// Tells whether the entries a and b of the folder dirFd are, at this moment,
+// two names of one file, as a hard link leaves them: one device and inode,
+// a link count that shows both names, and nothing else that differs, as the
+// volume itself answers now.
+bool areTwoNamesOfOneFile(int dirFd, const char *a, const char *b);
+
 } // namespace zol::fs

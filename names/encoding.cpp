@@ -217,6 +217,29 @@ bool needsEscape(QChar ch)
     return isControlOrDirection(ch.unicode()) || isEscape(ch.unicode());
 }
 
+// Gives each character of the text to visit with whether it needs an escape.
+// A surrogate pair is one character, none that needs one: its low half may
+// fall among the escaped bytes' units, but it is half of a character, not a
+// byte that did not decode.
+template<typename Visit>
+void forEachCharacter(const QString &text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            visit(QStringView(text).mid(i++, 2), false);
+            continue;
+        }
+        visit(QStringView(text).mid(i, 1), needsEscape(text[i]));
+    }
+}
+
+bool needsAnyEscape(const QString &text)
+{
+    bool any = false;
+    forEachCharacter(text, [&](QStringView, bool needs) { any = any || needs; });
+    return any;
+}
+
 QString hexEscape(unsigned byte)
 {
     return QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
@@ -246,27 +269,31 @@ QString shellQuoted(const QString &name)
 {
     if (!name.isEmpty() && std::all_of(name.begin(), name.end(), isShellSafe))
         return name;
-    if (std::none_of(name.begin(), name.end(), needsEscape))
+    if (!needsAnyEscape(name))
         return QLatin1Char('\'') + QString(name).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
     QString quoted = QStringLiteral("$'");
-    for (const QChar ch : name) {
-        if (ch == QLatin1Char('\'') || ch == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\') + ch;
-        else if (needsEscape(ch))
-            quoted += escaped(ch);
+    forEachCharacter(name, [&](QStringView ch, bool needs) {
+        if (ch == u"'" || ch == u"\\")
+            quoted += QLatin1Char('\\');
+        if (needs)
+            quoted += escaped(ch[0]);
         else
             quoted += ch;
-    }
+    });
     return quoted + QLatin1Char('\'');
 }
 
 QString terminalText(const QString &text)
 {
-    if (std::none_of(text.begin(), text.end(), needsEscape))
+    if (!needsAnyEscape(text))
         return text;
     QString shown;
-    for (const QChar ch : text)
-        shown += needsEscape(ch) ? escaped(ch) : QString(ch);
+    forEachCharacter(text, [&](QStringView ch, bool needs) {
+        if (needs)
+            shown += escaped(ch[0]);
+        else
+            shown += ch;
+    });
     return shown;
 }
 

@@ -120,7 +120,13 @@ bool SingleRename::isNewNameOwnName() const
         return false;
     const std::optional<fs::FileIdentity> selected = fs::identityAt(s.CurFile);
     const std::optional<fs::FileIdentity> holder = fs::identityAt(s.CurFolder + s.NewName);
-    return selected && holder && fs::isSameFile(*selected, *holder);
+    if (!selected || !holder || !fs::isSameFile(*selected, *holder))
+        return false;
+    // Only a volume that ignores letter case finds the file under a spelling
+    // that its folder does not list. One that lists the new spelling holds it
+    // as another name: a hard link to the file, or (on a volume that keeps no
+    // lasting identity, such as a share) a file that only looks the same.
+    return !fs::listsExactName(s.CurFolder + s.NewName);
 }
 
 void SingleRename::renameSelected()

@@ -150,7 +150,23 @@ INSTANTIATE_TEST_SUITE_P(Names, ShellQuoted, testing::Values(
     QuoteCase{"a\xE2\x80\xAA" "b\xE2\x80\xAC" "c", "$'a\\xe2\\x80\\xaab\\xe2\\x80\\xacc'"},
     QuoteCase{"iso\xE2\x81\xA6late\xE2\x81\xA9", "$'iso\\xe2\\x81\\xa6late\\xe2\\x81\\xa9'"},
     QuoteCase{"mark\xE2\x80\x8F\xD8\x9C", "$'mark\\xe2\\x80\\x8f\\xd8\\x9c'"},
-    QuoteCase{"\xE2\x80\xAE\xFF", "$'\\xe2\\x80\\xae\\xff'"}));
+    QuoteCase{"\xE2\x80\xAE\xFF", "$'\\xe2\\x80\\xae\\xff'"},
+    // A character beyond the first plane whose low half is among the escaped
+    // bytes' units (U+1F480 is D83D DC80), beside a byte that did not decode.
+    QuoteCase{"\xF0\x9F\x92\x80\xFF", "$'\xF0\x9F\x92\x80\\xff'"}));
+
+// Every such character is one character, as it stands, however it is printed.
+TEST(ShellQuotedNames, KeepEveryCharacterWhoseLowHalfLooksLikeAnEscapedByte)
+{
+    for (char16_t high = 0xD800; high <= 0xDBFF; ++high) {
+        for (char16_t low = 0xDC80; low <= 0xDCFF; ++low) {
+            const QString name = QStringLiteral("a ") + QChar(high) + QChar(low);
+            const QString quoted = shellQuoted(name);
+            ASSERT_EQ(quoted, QLatin1Char('\'') + name + QLatin1Char('\'')) << std::hex << int(high) << ' ' << int(low);
+            ASSERT_EQ(terminalText(name), name) << std::hex << int(high) << ' ' << int(low);
+        }
+    }
+}
 
 // What bash reads back from the quoted form is the name's exact bytes.
 TEST(ShellQuotedNames, AreReadBackByBashAsTheNamesThemselves)
@@ -159,7 +175,8 @@ TEST(ShellQuotedNames, AreReadBackByBashAsTheNamesThemselves)
         GTEST_SKIP() << "bash is not installed";
     const QByteArray names[] = {"photo.jpg", "img001 (1) .jpg", "it's $HOME*?", "caf\xE9\n\t\r.txt", "\x1B[2J\x7F",
                                 "csi\xC2\x9B" "2J", "txt.\xE2\x80\xAEgpj.exe", "iso\xE2\x81\xA6late",
-                                "mark\xE2\x80\x8F\\\xD8\x9C'", "\xE2\x80\xAE\xFF"};
+                                "mark\xE2\x80\x8F\\\xD8\x9C'", "\xE2\x80\xAE\xFF",
+                                "\xF0\x9F\x92\x80\xF0\x9F\x92\xA9\xF0\x9F\x93\x81\xF0\x90\x82\x80\n"};
     for (const QByteArray &name : names) {
         SCOPED_TRACE(name.toPercentEncoding().toStdString());
         QProcess bash;

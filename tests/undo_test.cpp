@@ -364,6 +364,26 @@ TEST_F(UndoTest, AnEntryKilledBeforeItsFirstRenameIsPassedOverForTheOneBefore)
     EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}}));
 }
 
+TEST_F(UndoTest, ASingleRenameWhoseStepsUndoEachOtherIsPassedOverForTheOneBefore)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    {
+        // A change of letter case alone through a free name whose second
+        // step failed, and whose first was taken back.
+        fs::JournalWriter failed(fs::journalFolder(), {0, fs::kRename, folder, {}, 0});
+        const fs::FileIdentity file = *fs::identityAt(folder + QStringLiteral("xa"));
+        failed.renaming("xa", "zol-case-1.tmp", file);
+        failed.renaming("zol-case-1.tmp", "Xa", file);
+        failed.renaming("zol-case-1.tmp", "xa", file);
+        failed.end({fs::Ending::Kind::Failed, QStringLiteral("File exists")});
+    }
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}, {"b", "b"}}));
+}
+
 // ---- Entries that cannot be read
 
 // An entry's file put in the journal's folder by hand.

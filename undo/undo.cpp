@@ -7,6 +7,7 @@
 #include "fs/journal_lock.h"
 #include "fs/journal_reader.h"
 #include "fs/places.h"
+#include "fs/rename_entry.h"
 #include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
@@ -153,12 +154,32 @@ bool isOneFile(const fs::FileIdentity &a, const fs::FileIdentity &b)
     return a.device == b.device && a.inode == b.inode;
 }
 
+// Whether the entry's renames are all of one file: a single rename's are,
+// also where it passed through a free name (a change of letter case alone on
+// a volume that ignores it) or took such a step back after a failure.
+bool isOfOneFile(const JournalEntry &entry)
+{
+    return entry.header.mode == fs::kRename;
+}
+
+// Whether the entry's renames undo each other, leaving its one file under the
+// name it began with: a single rename that failed after its first step and
+// took that step back renamed nothing.
+bool endsWhereItBegan(const JournalEntry &entry)
+{
+    if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName)
+        return false;
+    const std::optional<fs::FileIdentity> found = fs::identityAt(entry.header.folder + entry.renames.front().oldName);
+    return found && fs::isRenamedFile(entry.renames.back(), *found);
+}
+
 // The undo of one entry, written down as it goes.
 class Undoing {
 public:
     Undoing(const JournalEntry &entry, bool dryRun)
         : m_entry(entry)
         , m_folder(entry.header.folder)
+        , m_files(isOfOneFile(entry) ? 1 : qsizetype(entry.renames.size()))
         , m_dryRun(dryRun)
         , m_journal(dryRun ? JournalSession::Scope::None : JournalSession::Scope::Undo,
                     {QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder, {}, entry.id})
@@ -168,7 +189,7 @@ public:
     Answer run(const std::vector<JournalEntry> &entries)
     {
         if (!fs::identityAt(m_folder)) {
-            m_left = qsizetype(m_entry.renames.size());
+            m_left = m_files;
             m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
             return answer();
         }
@@ -188,11 +209,12 @@ public:
                 left(undo.renames.back(), failure.text());
             }
         }
-        for (auto it = m_entry.renames.rbegin(); it != m_entry.renames.rend(); ++it) {
+        for (std::size_t i = m_entry.renames.size(); i-- > 0;) {
+            const RenameRecord &record = m_entry.renames[i];
             try {
-                putBack(*it, it == m_entry.renames.rbegin() && !m_entry.ending);
+                putBack(record, i);
             } catch (const Failure &failure) {
-                left(*it, failure.text());
+                left(record, failure.text());
             }
         }
         // An undo that was killed is finished by this one, also where it had
@@ -201,7 +223,7 @@ public:
         m_journal.ended(m_left == 0 ? fs::Ending{}
                                     : fs::Ending{fs::Ending::Kind::Failed,
                                                  QStringLiteral("%1 left as they were").arg(filesText(m_left))},
-                        !m_killedRenamesBack.empty() || m_unproven > 0);
+                        !m_killedRenamesBack.empty() || m_secondNamesRemoved > 0 || m_unproven > 0);
         if (!m_journal.whyNotWritten().isEmpty())
             m_lines << unrecordedText();
         return answer();
@@ -216,10 +238,20 @@ public:
     }
 
 private:
-    // lastCutShort: the record is the last of an entry that was cut short,
-    // whose reservation may have been made before its identity was written.
-    void putBack(const RenameRecord &record, bool lastCutShort)
+    // index: the record's place in its entry. The records after it are put
+    // back already, and where they are of the same file, the file is where
+    // they left it.
+    void putBack(const RenameRecord &record, std::size_t index)
     {
+        const bool last = index + 1 == m_entry.renames.size();
+        if (!last && isOfOneFile(m_entry)) {
+            if (!m_fileLeft && m_fileNowAt == record.newName)
+                putBackFrom(record, index);
+            return;
+        }
+        // The last record of an entry that was cut short, whose reservation
+        // may have been made before its identity was written.
+        const bool lastCutShort = last && !m_entry.ending;
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
         const bool renamedIsAtNew = atNew && fs::isRenamedFile(record, *atNew);
@@ -233,8 +265,14 @@ private:
             atOld && renamedIsAtNew && !record.identity.inodesKept && !isOneFile(*atOld, *atNew);
         const QString takenByLookAlike =
             QStringLiteral("its old name %1 is taken by a file that looks the same").arg(shellQuoted(record.oldName));
+        // A rename by hard link that did not finish (it was cut short, or
+        // the old name could not go) leaves the file under both names.
+        const bool unfinished = last && (!m_entry.ending || m_entry.ending->kind != fs::Ending::Kind::Done);
+        if (unfinished && atOld && atNew && isOneFile(*atOld, *atNew) && isBack(record, *atOld))
+            return finishLinkedRename(record);
         if (atOld && isBack(record, *atOld) && !alikeAtBoth) {
             // Never renamed (a crash came first), or put back already.
+            m_fileNowAt = record.oldName;
             removeLeftReservation(record, lastCutShort);
             return;
         }
@@ -247,9 +285,7 @@ private:
         if (m_dryRun) {
             if (alikeAtBoth)
                 return left(record, takenByLookAlike);
-            m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
-            ++m_renamed;
-            return;
+            return renamedBack(record, index);
         }
         try {
             // Written down with the file as it is now: on a volume that
@@ -261,6 +297,59 @@ private:
                 return left(record, takenByLookAlike);
             throw;
         }
+        renamedBack(record, index);
+    }
+
+    // Puts back a step of a file that its later steps have left at the
+    // record's new name, as where it passed through a free name. Its old name
+    // is not looked at first: on a volume that ignores letter case, a spelling
+    // looked up while the file had another may go on showing the file for a
+    // while after it has moved. The rename, which never replaces and asks the
+    // volume itself, is refused where another file holds the name.
+    void putBackFrom(const RenameRecord &record, std::size_t index)
+    {
+        if (m_dryRun)
+            return renamedBack(record, index);
+        const std::optional<fs::FileIdentity> file = fs::identityAt(m_folder + record.newName);
+        if (!file)
+            return left(record, QStringLiteral("it is gone: renamed again or removed"));
+        try {
+            m_journal.renameEntry(*m_held, record.newName, record.oldName, *file);
+        } catch (const Failure &failure) {
+            if (failure.errorNumber() == EEXIST)
+                return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
+            throw;
+        }
+        renamedBack(record, index);
+    }
+
+    // Counts a rename back, made or (in a dry run) to be made. Only the one to
+    // the name its file began with puts a file back; the others are steps.
+    void renamedBack(const RenameRecord &record, std::size_t index)
+    {
+        if (m_dryRun)
+            m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
+        m_fileNowAt = record.oldName;
+        if (index == 0 || !isOfOneFile(m_entry))
+            ++m_renamed;
+    }
+
+    // The second name a rename by hard link left goes, where it and the old
+    // name are proved one file; the old name keeps the file.
+    void finishLinkedRename(const RenameRecord &record)
+    {
+        const QString names = QStringLiteral("%1, a second name that a rename cut short left to the file %2")
+                                  .arg(shellQuoted(record.newName), shellQuoted(record.oldName));
+        if (m_dryRun) {
+            m_lines << QStringLiteral("would remove ") + names;
+        } else {
+            if (!fs::removeSecondName(*m_held, record.newName, record.oldName))
+                return left(record, QStringLiteral("it and its old name %1 both hold a file, not proved to be one")
+                                        .arg(shellQuoted(record.oldName)));
+            m_lines << QStringLiteral("removed ") + names;
+            ++m_secondNamesRemoved;
+        }
+        m_fileNowAt = record.oldName;
         ++m_renamed;
     }
 
@@ -311,6 +400,7 @@ private:
     void left(const RenameRecord &record, const QString &why)
     {
         ++m_left;
+        m_fileLeft = true;
         m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), terminalText(why));
     }
 
@@ -325,7 +415,7 @@ private:
 
     Answer answer() const
     {
-        const qsizetype count = qsizetype(m_entry.renames.size());
+        const qsizetype count = m_files;
         const QString folder = shellQuoted(m_folder);
         QString summary;
         if (m_dryRun) {
@@ -354,6 +444,7 @@ private:
 
     const JournalEntry &m_entry;
     QString m_folder;
+    qsizetype m_files; // the files its renames moved
     bool m_dryRun;
     JournalSession m_journal;
     std::optional<fs::RenamingFolder> m_held;
@@ -362,8 +453,14 @@ private:
     std::vector<const RenameRecord *> m_killedRenamesBack;
     qsizetype m_renamed = 0; // put back now
     qsizetype m_removed = 0; // reservations removed
+    qsizetype m_secondNamesRemoved = 0;
     qsizetype m_unproven = 0; // empty files that may be reservations, left
     qsizetype m_left = 0;
+    // Where the records put back so far left their file, and whether one of
+    // them was left as it is: the earlier records of an entry of one file go
+    // on from there.
+    QString m_fileNowAt;
+    bool m_fileLeft = false;
 };
 
 // Whether an undo of the entry would do anything: an entry whose every file
@@ -374,6 +471,8 @@ bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry>
 {
     Undoing trial(entry, true);
     try {
+        if (endsWhereItBegan(entry))
+            return false;
         trial.run(entries);
     } catch (const Failure &) {
         return true;

@@ -1,15 +1,21 @@
 #pragma once
 
 // The batch driver (batch_driver.cpp) in a child process, followed by its
-// progress: one byte for every file it has done.
+// progress (one byte for every file it has done), or stopped at a system call.
 #include "tests/support/raw_files.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -40,6 +46,61 @@ inline pid_t startDriver(const QString &folder, const QString &prefix, int digit
     close(pipeFds[1]);
     *progress = pipeFds[0];
     return child;
+}
+
+// Runs the driver to its end under ptrace, its progress thrown away, and
+// kills it at the first unlinkat that follows a linkat that succeeded: a
+// rename by hard link killed between the link and the removal of the old
+// name. Gives an empty text when it was killed there, else what happened.
+inline QString runDriverKilledAfterALink(const QString &folder, const QString &prefix, int digits)
+{
+    const QByteArray folderArg = nativeOf(folder);
+    const QByteArray prefixArg = prefix.toUtf8();
+    const QByteArray digitsArg = QByteArray::number(digits);
+    char *args[] = {const_cast<char *>(ZOL_BATCH_DRIVER), const_cast<char *>(folderArg.constData()),
+                    const_cast<char *>(prefixArg.constData()), const_cast<char *>(digitsArg.constData()),
+                    const_cast<char *>("0"), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only system calls from here on: this is a copy of a threaded process.
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nothing < 0 || dup2(nothing, STDOUT_FILENO) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(126);
+        execv(ZOL_BATCH_DRIVER, args);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
+        return QStringLiteral("the driver did not start under ptrace");
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
+        return QStringLiteral("ptrace refused: ") + QString::fromLocal8Bit(std::strerror(errno));
+    bool linked = false;
+    unsigned long long call = 0;
+    int signal = 0;
+    for (;;) {
+        if (ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 || waitpid(child, &status, 0) != child)
+            return QStringLiteral("the driver could not be followed: ") + QString::fromLocal8Bit(std::strerror(errno));
+        signal = 0;
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return QStringLiteral("the driver ended with status %1 before a rename by hard link").arg(status);
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status); // the driver's own, handed on
+            continue;
+        }
+        __ptrace_syscall_info info {};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
+            return QStringLiteral("ptrace gives no system call: ") + QString::fromLocal8Bit(std::strerror(errno));
+        if (info.op == PTRACE_SYSCALL_INFO_EXIT) {
+            linked = linked || (call == SYS_linkat && info.exit.rval == 0);
+            continue;
+        }
+        call = info.entry.nr;
+        if (!linked || call != SYS_unlinkat)
+            continue;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return {};
+    }
 }
 
 // Reads count progress bytes, fewer when the driver ends first.

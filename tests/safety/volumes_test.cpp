@@ -16,6 +16,7 @@
 #include "fs/volumes.h"
 #include "names/encoding.h"
 #include "names/failure.h"
+#include "tests/safety/driver_process.h"
 #include "tests/support/held_call.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
@@ -420,6 +421,31 @@ TEST_P(StickTest, ANameTheVolumeDoesNotAllowIsSaidToBeSo)
     }
 }
 
+// fusefat answers a name it cannot hold as it answers a full folder, in a
+// folder of two files; exFAT takes the name beyond ASCII, and refuses the one
+// too long in words of its own.
+TEST_P(StickTest, ANameTheVolumeCannotHoldIsNoFullFolder)
+{
+    const bool fusefat = GetParam().kind == VolumeKind::Fat;
+    const std::string longest = std::string(251, 'a') + ".txt"; // 255 characters
+    startOn({"b.txt", longest.c_str()});
+    select(QStringLiteral("b.txt"));
+    c().txtFName->setText(QStringLiteral("\u00e9.txt"));
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages, fusefat ? QStringList{QStringLiteral("The volume does not allow the name \"\u00e9.txt\": it "
+                                                                  "holds names of ASCII characters only.")}
+                                     : QStringList());
+    host.messages.clear();
+    go("add", "x");
+    const QString tooLong = QStringLiteral("x") + QString::fromStdString(longest);
+    EXPECT_EQ(host.messages, QStringList{fusefat ? QStringLiteral("The volume does not allow the name \"%1\": it is longer "
+                                                                  "than the 255 characters a name there may have.").arg(tooLong)
+                                                 : QStringLiteral("File name too long")});
+    const QByteArray renamed = fusefat ? QByteArray("b.txt") : QByteArray("\xc3\xa9.txt");
+    EXPECT_EQ(volumeContents(raw()), (Contents{{QByteArray::fromStdString(longest), QByteArray::fromStdString(longest)},
+                                              {renamed, "b.txt"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Volumes, StickTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
@@ -478,6 +504,118 @@ TEST_F(VolumeWindowTest, AFullFatRootFolderIsSaidToBeFull)
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("The folder is full: the volume has no room for another name in it.")});
     EXPECT_EQ(volumeContents(raw()), files);
 }
+
+// ---- A change of letter case alone where the volume ignores it, taken back
+
+// The window on the volume a case is given.
+class MountedVolumeTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(GetParam());
+    }
+};
+
+class CaseOnlyUndoTest : public MountedVolumeTest {};
+
+// The rename passes through a free name, and so does its undo, whose own
+// reservation gives the file a time of its own there.
+TEST_P(CaseOnlyUndoTest, PutsTheFileBackUnderItsOldNameLongNamesIncluded)
+{
+    for (const std::string &name : {std::string("b.txt"), std::string(251, 'b') + ".txt"}) {
+        SCOPED_TRACE(name.size());
+        startOn({"a.txt", name.c_str()});
+        const Contents before = volumeContents(raw());
+        QString newName = QString::fromStdString(name);
+        select(newName);
+        newName[0] = QLatin1Char('B');
+        c().txtFName->setText(newName);
+        c().cmdRename->click();
+        ASSERT_EQ(host.messages, QStringList());
+        ASSERT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}, {newName.toUtf8(), QByteArray::fromStdString(name)}}));
+        // Later than the coarsest time a volume keeps.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        EXPECT_EQ(undo::undoLast(std::nullopt, true).output,
+                  QStringLiteral("would rename %1 to zol-case-1.tmp\nwould rename zol-case-1.tmp to %2\n"
+                                 "1 of 1 file would be put back in %3.\n")
+                      .arg(shellQuoted(newName), shellQuoted(QString::fromStdString(name)), shellQuoted(folder)));
+        const undo::Answer answer = undo::undoLast(std::nullopt, false);
+        EXPECT_EQ(answer.exitStatus, 0);
+        EXPECT_EQ(answer.output, QStringLiteral("The name is put back in %1.\n").arg(shellQuoted(folder)));
+        EXPECT_EQ(volumeContents(raw()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, CaseOnlyUndoTest,
+    testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Fat16), typeOf(VolumeKind::Exfat)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
+
+// ---- Another name of the file, spelled as the new name, where letter case counts
+
+class OtherSpellingTest : public MountedVolumeTest {};
+
+// A hard link (on a share, a file that only looks the same) under the new
+// spelling is a name taken like any other; the undo then takes back the
+// rename before.
+TEST_P(OtherSpellingTest, IsATakenName)
+{
+    startOn({"a.txt", "b.txt"});
+    select(QStringLiteral("a.txt"));
+    c().txtFName->setText(QStringLiteral("c.txt"));
+    c().cmdRename->click();
+    ASSERT_EQ(link(raw("b.txt").constData(), raw("B.txt").constData()), 0) << std::strerror(errno);
+    c().cmdRefresh->click();
+    const Contents linked = volumeContents(raw());
+    select(QStringLiteral("b.txt"));
+    c().txtFName->setText(QStringLiteral("B.txt"));
+    expectWarning(true);
+    c().cmdRename->click();
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(volumeContents(raw()), linked);
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.output, QStringLiteral("The name is put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"B.txt", "b.txt"}, {"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, OtherSpellingTest, testing::Values(typeOf(VolumeKind::Tmpfs), typeOf(VolumeKind::Sshfs)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
+
+// ---- A rename by hard link killed between the link and the old name's removal
+
+class CutLinkTest : public MountedVolumeTest {};
+
+// Both names hold the file; the undo takes the second away, and leaves the
+// older entry of another folder alone.
+TEST_P(CutLinkTest, IsFinishedByTheUndo)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    writeRaw(nativeOf(other.path()) + "/o.txt", "o.txt");
+    startOn({});
+    Q_EMIT c().Dir1->OpenRequested(other.path());
+    go("add", "x");
+    ASSERT_EQ(rawContents(nativeOf(other.path())), (Contents{{"xo.txt", "o.txt"}}));
+    window.reset();
+    writeRaw(raw("a.txt"), "a.txt");
+    writeRaw(raw("b.txt"), "b.txt");
+
+    const QString killed = runDriverKilledAfterALink(folder, QStringLiteral("n"), 1);
+    if (!killed.isEmpty())
+        GTEST_SKIP() << "cannot kill the rename after its link here: " << killed.toStdString();
+    ASSERT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}, {"n1.txt", "a.txt"}}));
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("removed n1.txt, a second name that a rename cut short left to the file "
+                                            "a.txt\nThe name is put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(volumeContents(raw()), (Contents{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
+    EXPECT_EQ(rawContents(nativeOf(other.path())), (Contents{{"xo.txt", "o.txt"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, CutLinkTest,
+    testing::Values(typeOf(VolumeKind::Bindfs), typeOf(VolumeKind::Ntfs), typeOf(VolumeKind::Encfs)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
 // ---- An undo killed on FAT, finished by the next
 
