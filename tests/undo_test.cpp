@@ -8,6 +8,7 @@
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "names/encoding.h"
+#include "tests/support/own_journal.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 #include "undo/undo.h"
@@ -29,14 +30,11 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(state.isValid());
-        savedState = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", nativeOf(state.path()));
     }
 
     void TearDown() override
     {
         window.reset();
-        qputenv("XDG_STATE_HOME", savedState);
         removeTree(temp.path());
         WindowTest::TearDown();
     }
@@ -61,8 +59,7 @@ protected:
 
     std::vector<fs::JournalEntry> entries() const { return fs::readJournal(fs::journalFolder()); }
 
-    QTemporaryDir state;
-    QByteArray savedState;
+    OwnJournal state;
 };
 
 // ---- Each mode and the single rename, over names of every odd kind

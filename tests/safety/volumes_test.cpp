@@ -18,6 +18,7 @@
 #include "names/failure.h"
 #include "tests/safety/driver_process.h"
 #include "tests/support/held_call.h"
+#include "tests/support/own_journal.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
@@ -694,14 +695,6 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(state.isValid());
-        savedState = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", nativeOf(state.path()));
-    }
-
-    void TearDown() override
-    {
-        qputenv("XDG_STATE_HOME", savedState);
-        VolumeWindowTest::TearDown();
     }
 
     // `zol --undo`, held at its first call numbered call.
@@ -733,8 +726,7 @@ protected:
         EXPECT_EQ(second->output(), QStringLiteral("zol: another undo is running; try again once it has ended\n"));
     }
 
-    QTemporaryDir state;
-    QByteArray savedState;
+    OwnJournal state;
     std::unique_ptr<HeldCall> first;
     std::unique_ptr<HeldCall> second;
     int firstStatus = -1;

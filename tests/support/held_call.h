@@ -5,6 +5,8 @@
 // make others happen meanwhile, in the order it wants, however fast or slow
 // the machine is. A seccomp filter hands the call to the test (a user
 // notification), so the program itself has no hook for it.
+#include "tests/support/command_words.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -54,15 +56,8 @@ public:
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         };
         sock_fprog filter{static_cast<unsigned short>(std::size(program_)), program_};
-        // Everything the child needs is made before the fork: a copy of a
-        // threaded process may make system calls only.
-        std::vector<QByteArray> words{QFile::encodeName(program)};
-        for (const QString &argument : arguments)
-            words.push_back(argument.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
+        // Everything the child needs is made before the fork.
+        const CommandWords command(program, arguments);
         std::vector<char *> envp;
         for (char **setting = environ; *setting; ++setting) {
             if (std::strncmp(*setting, "DISPLAY=", 8) != 0 && std::strncmp(*setting, "WAYLAND_DISPLAY=", 16) != 0)
@@ -86,7 +81,7 @@ public:
             if (listener < 0)
                 _exit(126);
             ::close(listener);
-            execve(argv[0], argv.data(), envp.data());
+            execve(command.program(), command.argv(), envp.data());
             _exit(127);
         }
         ::close(output);
