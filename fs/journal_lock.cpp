@@ -41,7 +41,7 @@ std::optional<JournalLock> JournalLock::take(const JournalFolder &folder, Kind k
     if (fstat(fd, &st) != 0)
         throw Failure::fromErrno(errno);
     if (!S_ISREG(st.st_mode))
-        throw Failure(QStringLiteral("its lock, %1, is not a file").arg(QLatin1String(kLockName)), EINVAL);
+        throw Failure(QStringLiteral("the %1 in it is not a file").arg(QLatin1String(kLockName)), EINVAL);
     if (flock(fd, (kind == Kind::Alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
         return lock;
     if (errno == EWOULDBLOCK)

@@ -20,9 +20,9 @@ public:
         Alone,  // undoing
     };
 
-    // Takes the lock of the journal's folder without waiting. Gives none when
-    // another program holds it so that it cannot be taken so; throws
-    // zol::Failure when it cannot be taken for any other reason.
+    // Takes the lock of the journal's folder without waiting. Gives none
+    // where others hold it in a way that keeps it from being taken so, and
+    // throws zol::Failure where it cannot be taken for any other reason.
     static std::optional<JournalLock> take(const JournalFolder &folder, Kind kind);
 
     JournalLock(JournalLock &&other) noexcept;

@@ -468,7 +468,7 @@ TEST_F(JournalTest, AnEntryWhoseLockCannotBeTakenIsGivenUpWithWhy)
     makeJournal();
     const QByteArray lock = nativeOf(journal()) + "lock";
     for (const auto &[make, why] : {std::pair<void (*)(const QByteArray &), const char *>{test::makeFolder, "Is a directory"},
-                                    {test::makeFifo, "its lock, lock, is not a file"}}) {
+                                    {test::makeFifo, "the lock in it is not a file"}}) {
         make(lock);
         JournalWriter writer(journal(), header());
         try {

@@ -46,7 +46,7 @@ public:
 #if defined(__x86_64__)
         constexpr auto kNumber = offsetof(seccomp_data, nr);
         constexpr auto kArch = offsetof(seccomp_data, arch);
-        sock_filter program_[] = {
+        sock_filter instructions[] = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArch),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
@@ -55,7 +55,7 @@ public:
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         };
-        sock_fprog filter{static_cast<unsigned short>(std::size(program_)), program_};
+        sock_fprog filter{static_cast<unsigned short>(std::size(instructions)), instructions};
         // Everything the child needs is made before the fork.
         const CommandWords command(program, arguments);
         std::vector<char *> envp;
