@@ -62,8 +62,14 @@ struct JournalEntry {
     std::optional<Ending> ending;
     bool beingWritten = false; // a running program holds it
     // This says why the entry cannot be read, and is empty when it was read.
-    // An entry that cannot be read holds nothing else but its id.
+    // An entry that cannot be read holds nothing else but its id, whether
+    // it is not to be trusted, and the number of one out of range.
     QString unreadable;
+    // It was not read, as others may have made it say anything.
+    bool untrusted = false;
+    // This is the number its file's name gives, where that is out of range
+    // (see kLastEntryId) and its id kOutOfRange.
+    QString outOfRangeNumber;
 };
 
 } // namespace zol::fs

@@ -45,7 +45,7 @@ Failure notAFolder(const QByteArray &path)
 }
 
 // Reads the entry's number from its name, which is "entry-" and digits only,
-// of any width that a number holds.
+// of any width: kOutOfRange for a number larger than kLastEntryId.
 std::optional<qint64> entryId(const char *name)
 {
     const QByteArrayView view(name);
@@ -57,8 +57,8 @@ std::optional<qint64> entryId(const char *name)
         return std::nullopt;
     qint64 id = 0;
     const std::from_chars_result result = std::from_chars(first, last, id);
-    if (result.ec != std::errc() || result.ptr != last)
-        return std::nullopt;
+    if (result.ec != std::errc() || id > kLastEntryId)
+        return kOutOfRange;
     return id;
 }
 
@@ -189,6 +189,25 @@ void JournalFolder::sync()
 QByteArray JournalFolder::entryName(qint64 id)
 {
     return kEntryPrefix + QByteArray::number(id).rightJustified(kIdWidth, '0');
+}
+
+QByteArray JournalFolder::numberOf(const EntryFile &file)
+{
+    QByteArray digits = file.name.mid(kEntryPrefix.size());
+    while (digits.size() > 1 && digits.startsWith('0'))
+        digits.remove(0, 1);
+    return digits;
+}
+
+QString JournalFolder::whyNotTrusted(const struct stat &st)
+{
+    if (st.st_uid != geteuid())
+        return QStringLiteral("it belongs to another user");
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("others may write in it");
+    if (st.st_nlink > 1)
+        return QStringLiteral("the file has another name too (a hard link)");
+    return {};
 }
 
 } // namespace zol::fs

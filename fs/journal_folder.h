@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace zol::fs {
@@ -23,10 +24,17 @@ QString journalFolder();
 // more than this either.
 inline constexpr qint64 kKeptBytes = qint64(256) << 20;
 
+// Entries are numbered from 1 up to this, far below the largest number there
+// is, so that the numbers never run out. A file named as an entry with a
+// larger number, which this program never gives, is listed with kOutOfRange:
+// it is never read, and no entry is numbered after it.
+inline constexpr qint64 kLastEntryId = 999999999999999999;
+inline constexpr qint64 kOutOfRange = kLastEntryId + 1;
+
 // Names a file of the journal's folder that is named as an entry: "entry-"
 // and its number.
 struct EntryFile {
-    qint64 id;
+    qint64 id; // kOutOfRange where its number is out of range
     QByteArray name;
     mode_t type; // its file-type bits, the entry itself and not a link's target; 0 once gone
 };
@@ -48,8 +56,8 @@ public:
 
     int fd() const { return m_fd; }
 
-    // Lists the entries' files, oldest first. Throws zol::Failure when the
-    // folder cannot be read.
+    // Lists the entries' files, oldest first, those out of range last.
+    // Throws zol::Failure when the folder cannot be read.
     std::vector<EntryFile> entries() const;
 
     // Opens the entry's file for reading, or gives -1 with errno set: the
@@ -68,6 +76,14 @@ public:
 
     // Gives the name of the entry numbered id.
     static QByteArray entryName(qint64 id);
+    // Gives the number the file's name holds, as it is written but without
+    // leading zeros: also the number of a file out of range.
+    static QByteArray numberOf(const EntryFile &file);
+
+    // Says why a file of the folder, as fstat gives it once opened, is not
+    // one to trust, or gives an empty text. Whoever else may write it, or
+    // holds it under a name of their own, may have it rename the user's files.
+    static QString whyNotTrusted(const struct stat &st);
 
 private:
     JournalFolder(int fd, std::optional<QByteArray> madeIn);

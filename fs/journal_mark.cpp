@@ -59,15 +59,19 @@ std::optional<UnrecordedMark> readMark(const QString &journalFolder)
     const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
     if (!folder)
         return std::nullopt;
-    const int fd = openat(folder->fd(), kMarkName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return readMark(*folder);
+}
+
+std::optional<UnrecordedMark> readMark(const JournalFolder &folder)
+{
+    const int fd = openat(folder.fd(), kMarkName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
     QByteArray content(kLongestMark + 1, '\0');
     ssize_t got = -1;
     // Only the user may have written it, and under no other name.
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && !(st.st_mode & (S_IWGRP | S_IWOTH))
-        && st.st_nlink == 1)
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && JournalFolder::whyNotTrusted(st).isEmpty())
         got = read(fd, content.data(), std::size_t(content.size()));
     ::close(fd);
     if (got < 0 || got > kLongestMark)

@@ -11,6 +11,8 @@
 // without a word, as the renaming after it may have moved its files again.
 namespace zol::fs {
 
+class JournalFolder;
+
 struct UnrecordedMark {
     qint64 time = 0; // seconds since the epoch
     QString mode;    // as an entry's header has it
@@ -30,5 +32,7 @@ void writeMark(const QString &journalFolder, const UnrecordedMark &mark);
 // holds a mark as this program writes it. Throws zol::Failure when the folder
 // cannot be read or is not one to trust (see readJournal).
 std::optional<UnrecordedMark> readMark(const QString &journalFolder);
+// The same in the journal's folder held open.
+std::optional<UnrecordedMark> readMark(const JournalFolder &folder);
 
 } // namespace zol::fs

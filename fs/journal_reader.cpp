@@ -33,6 +33,21 @@ JournalEntry noFile(qint64 id, mode_t type)
     return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
 }
 
+JournalEntry outOfRange(const EntryFile &file)
+{
+    JournalEntry entry = unreadable(file.id, QStringLiteral("its number is out of the range of entries (up to %1)")
+                                                 .arg(kLastEntryId));
+    entry.outOfRangeNumber = QString::fromLatin1(JournalFolder::numberOf(file));
+    return entry;
+}
+
+JournalEntry untrusted(qint64 id, QString why)
+{
+    JournalEntry entry = unreadable(id, std::move(why));
+    entry.untrusted = true;
+    return entry;
+}
+
 // Reads the bytes of the open entry up to the first NUL (after which come
 // the zeros of the room it was given) or its end, and never more than an
 // entry may hold. It gives none, with why, when the entry cannot be read.
@@ -65,6 +80,8 @@ std::optional<QByteArray> entryContent(int fd, QString &why)
 // one whole record, or has been dropped meanwhile.
 std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
 {
+    if (file.id == kOutOfRange)
+        return outOfRange(file);
     if (!S_ISREG(file.type))
         return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
     const int fd = folder.openEntry(file);
@@ -78,15 +95,20 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
     }
     struct stat st {};
     QString why;
+    QString notTrusted;
     std::optional<QByteArray> content;
     if (fstat(fd, &st) != 0)
         why = Failure::fromErrno(errno).text();
     else if (!S_ISREG(st.st_mode))
         why = noFile(file.id, st.st_mode).unreadable;
     else
+        notTrusted = JournalFolder::whyNotTrusted(st);
+    if (why.isEmpty() && notTrusted.isEmpty())
         content = entryContent(fd, why);
     const bool held = content && JournalFolder::isHeld(fd);
     ::close(fd);
+    if (!notTrusted.isEmpty())
+        return untrusted(file.id, notTrusted);
     if (!content)
         return unreadable(file.id, why);
     std::optional<JournalEntry> entry = records::parseEntry(*content);
@@ -99,17 +121,22 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
 
 } // namespace
 
-std::vector<JournalEntry> readJournal(const QString &journalFolder)
+std::vector<JournalEntry> readJournal(const JournalFolder &folder)
 {
     std::vector<JournalEntry> entries;
-    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
-    if (!folder)
-        return entries; // there is no journal yet
-    for (const EntryFile &file : folder->entries()) {
-        if (std::optional<JournalEntry> entry = readEntry(*folder, file))
+    for (const EntryFile &file : folder.entries()) {
+        if (std::optional<JournalEntry> entry = readEntry(folder, file))
             entries.push_back(std::move(*entry));
     }
     return entries;
+}
+
+std::vector<JournalEntry> readJournal(const QString &journalFolder)
+{
+    const std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, false);
+    if (!folder)
+        return {}; // there is no journal yet
+    return readJournal(*folder);
 }
 
 } // namespace zol::fs

@@ -1,13 +1,13 @@
 #include "fs/journal_writer.h"
 
 #include "fs/journal_folder.h"
+#include "fs/journal_lock.h"
 #include "fs/journal_records.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -140,10 +140,12 @@ void JournalWriter::end(const Ending &ending, bool evenEmpty)
     if (!nameSynced)
         m_folder->sync();
     dropOldEntries(*m_folder, -1);
+    m_lock.reset();
 }
 
 void JournalWriter::abandon()
 {
+    m_lock.reset();
     if (m_name.isEmpty())
         return;
     close();
@@ -154,10 +156,24 @@ void JournalWriter::abandon()
 void JournalWriter::begin()
 {
     m_folder = std::make_unique<JournalFolder>(*JournalFolder::open(m_journalFolder, true));
+    // An undo writes its entry under the lock it holds alone.
+    if (m_header.mode != kUndo) {
+        m_lock = JournalLock::take(*m_folder, JournalLock::Kind::Shared);
+        if (!m_lock)
+            throw Failure(QStringLiteral("an undo is running"), EWOULDBLOCK);
+    }
     const std::vector<EntryFile> files = m_folder->entries();
-    for (qint64 id = files.empty() ? 0 : files.back().id;;) {
-        if (id == std::numeric_limits<qint64>::max())
-            throw Failure::fromErrno(EOVERFLOW);
+    // A number out of range is never followed: a file named so would
+    // otherwise be the end of the journal.
+    const auto lastInRange = std::find_if(files.rbegin(), files.rend(), [](const EntryFile &file) {
+        return file.id != kOutOfRange;
+    });
+    for (qint64 id = lastInRange == files.rend() ? 0 : lastInRange->id;;) {
+        if (id == kLastEntryId) {
+            throw Failure(QStringLiteral("no entry can be numbered after %1: move that file away")
+                              .arg(QString::fromLatin1(JournalFolder::entryName(id))),
+                          EOVERFLOW);
+        }
         const QByteArray name = JournalFolder::entryName(++id);
         m_fd = openat(m_folder->fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0) {
@@ -170,9 +186,16 @@ void JournalWriter::begin()
     }
     // The entry is held while it is written, so that an undo leaves a
     // running batch alone and the entry stays when other programs drop old
-    // ones.
-    m_lockFd = openat(m_folder->fd(), m_name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    flock(m_lockFd, LOCK_EX);
+    // ones. It is opened for writing, as a network share locks only such
+    // files.
+    m_lockFd = openat(m_folder->fd(), m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (m_lockFd < 0)
+        throw Failure::fromErrno(errno);
+    // Others hold it only for the moment it takes to tell that nobody else does.
+    while (flock(m_lockFd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw Failure::fromErrno(errno);
+    }
     const QByteArray mode = encodePath(m_header.mode);
     const QByteArray folder = encodePath(m_header.folder);
     const QByteArray prefix = encodePath(m_header.prefix);

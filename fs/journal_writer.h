@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fs/journal_entry.h"
+#include "fs/journal_lock.h"
 #include "fs/sync_timer.h"
 
 #include <QByteArray>
@@ -27,7 +28,8 @@ class JournalFolder;
 // so that a power cut loses at most the undo of the renames of its last
 // second. Every call throws
 // zol::Failure when the journal cannot be written, also where its folder is
-// not one to trust (see readJournal).
+// not one to trust (see readJournal) or an undo is running (see JournalLock);
+// an undo's own entry is written under the undo's lock.
 class JournalWriter {
 public:
     // The entry is made in journalFolder (created owner-only when missing)
@@ -68,6 +70,7 @@ private:
     QString m_journalFolder;
     EntryHeader m_header;
     std::unique_ptr<JournalFolder> m_folder; // once the entry is begun
+    std::optional<JournalLock> m_lock;       // while the entry is written
     QByteArray m_name;                       // the entry's file in the folder
     qint64 m_id = 0;
     int m_fd = -1;

@@ -4,7 +4,9 @@
 // fallbacks and their failures run on any file system, and the folder is then
 // checked from outside. A case whose text names the volume's type runs in a
 // root of its own, whose mount table lists no volume of the folder's, so that
-// it says the same on every machine.
+// it says the same on every machine. Last, the journal on a share that keeps
+// no locks.
+#include "fs/journal_writer.h"
 #include "fs/rename_entry.h"
 #include "fs/renaming_folder.h"
 #include "fs/volumes.h"
@@ -15,12 +17,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -91,11 +95,10 @@ struct Outcome {
     QString text;
 };
 
-// Renames old to to in folder as a batch does, in a child that refuses the
-// calls once the folder is open; with ownRoot, in that folder as the child's
-// root (see enterOwnRoot), the folder lying in it.
-Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &folder, const char *old, const char *to,
-                       const QString &ownRoot = {})
+// Runs work in a child, with ownRoot in that folder as its root (see
+// enterOwnRoot). Its report is "1" and what happened, or "0" and why it could
+// not refuse the calls.
+Outcome inChild(const std::function<QByteArray()> &work, const QString &ownRoot = {})
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -103,22 +106,9 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &fold
     const pid_t child = fork();
     if (child == 0) {
         close(pipeFds[0]);
-        QByteArray report;
-        if (!ownRoot.isEmpty() && !enterOwnRoot(QFile::encodeName(ownRoot))) {
-            report = "0cannot make a root of its own here: " + QByteArray(std::strerror(errno));
-        } else {
-            try {
-                const RenamingFolder renaming(folder.mid(ownRoot.size()) + QLatin1Char('/'));
-                if (!installFilter(refusals))
-                    report = "0" + QByteArray(std::strerror(errno));
-                else if (renameIfFree(renaming, old, QString::fromUtf8(to)))
-                    report = "1renamed";
-                else
-                    report = "1" + QByteArray(std::strerror(EEXIST));
-            } catch (const Failure &failure) {
-                report = "1" + failure.text().toUtf8();
-            }
-        }
+        const QByteArray report = !ownRoot.isEmpty() && !enterOwnRoot(QFile::encodeName(ownRoot))
+            ? "0cannot make a root of its own here: " + QByteArray(std::strerror(errno))
+            : work();
         const bool written = write(pipeFds[1], report.constData(), size_t(report.size())) == report.size();
         _exit(written ? 0 : 1);
     }
@@ -133,6 +123,28 @@ Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &fold
     if (report.isEmpty())
         return {false, QStringLiteral("the child ended with status %1").arg(status)};
     return {report.startsWith('1'), QString::fromUtf8(report.mid(1))};
+}
+
+// Renames old to to in folder as a batch does, in a child that refuses the
+// calls once the folder is open; with ownRoot, in that folder as the child's
+// root, the folder lying in it.
+Outcome renameRefusing(const std::vector<Refusal> &refusals, const QString &folder, const char *old, const char *to,
+                       const QString &ownRoot = {})
+{
+    return inChild(
+        [&]() -> QByteArray {
+            try {
+                const RenamingFolder renaming(folder.mid(ownRoot.size()) + QLatin1Char('/'));
+                if (!installFilter(refusals))
+                    return "0" + QByteArray(std::strerror(errno));
+                if (renameIfFree(renaming, old, QString::fromUtf8(to)))
+                    return "1renamed";
+                return "1" + QByteArray(std::strerror(EEXIST));
+            } catch (const Failure &failure) {
+                return "1" + failure.text().toUtf8();
+            }
+        },
+        ownRoot);
 }
 
 QString systemText(int errorNumber)
@@ -327,6 +339,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallbackFailure, testing::Values(
     FailureCase{"NameNotAllowedAsAMissingFolder", {kNoFlag, {SYS_linkat, EPERM}, {SYS_openat, ENOENT}},
                 QStringLiteral("The volume does not allow the name \"new.txt\"."), kUnchanged}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// ---- A share that keeps no locks
+
+// Without its lock daemon, a network share refuses every lock (ENOLCK): that
+// of the journal's folder, and that of the entry's own file. The entry is
+// given up, and says why.
+TEST_F(FallbackTest, AJournalWhoseLocksAreRefusedGivesItsEntryUpWithWhy)
+{
+    const QString journal = dir.path() + QStringLiteral("/state/zol/");
+    for (const unsigned operation : {unsigned(LOCK_SH | LOCK_NB), unsigned(LOCK_EX)}) {
+        SCOPED_TRACE(testing::Message() << "flock " << operation);
+        const Outcome outcome = inChild([&]() -> QByteArray {
+            JournalWriter writer(journal, {0, kAdd, folder() + QLatin1Char('/'), QStringLiteral("x"), 0});
+            if (!installFilter({{SYS_flock, ENOLCK, 1, operation}}))
+                return "0" + QByteArray(std::strerror(errno));
+            try {
+                writer.renaming("a", "xa", {});
+            } catch (const Failure &failure) {
+                writer.abandon();
+                return "1" + failure.text().toUtf8();
+            }
+            return "1written";
+        });
+        EXPECT_EQ(outcome.text, systemText(ENOLCK));
+        EXPECT_EQ(test::rawEntries(QFile::encodeName(journal)), std::vector<QByteArray>{"lock"});
+    }
+}
 
 } // namespace
 } // namespace zol::fs

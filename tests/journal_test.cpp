@@ -1,6 +1,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_mark.h"
+#include "fs/journal_folder.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "fs/renaming_folder.h"
@@ -130,9 +131,11 @@ TEST_F(JournalTest, IsReadableByItsOwnerOnly)
     ASSERT_EQ(stat(nativeOf(journal()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     const std::vector<QByteArray> files = test::rawEntries(nativeOf(journal()));
-    ASSERT_EQ(files.size(), 1u);
-    ASSERT_EQ(stat((nativeOf(journal()) + files[0]).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(files, (std::vector<QByteArray>{"entry-0000000001", "lock"}));
+    for (const QByteArray &file : files) {
+        ASSERT_EQ(stat((nativeOf(journal()) + file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file.toStdString();
+    }
 }
 
 TEST_F(JournalTest, AnEntryCutShortEndsAtItsLastWholeRecord)
@@ -530,6 +533,55 @@ TEST_F(JournalTest, EntryNumbersOfAnyWidthAreReadBackAndFollowed)
     EXPECT_EQ(entries[1].id, 12345678901);
     EXPECT_EQ(entries[2].id, 12345678902);
     EXPECT_EQ(entries[2].renames.at(0).oldName, QStringLiteral("next"));
+}
+
+TEST_F(JournalTest, AnEntryWhoseLockCannotBeTakenIsGivenUpWithWhy)
+{
+    makeJournal();
+    const QByteArray lock = nativeOf(journal()) + "lock";
+    for (const auto &[make, why] : {std::pair<void (*)(const QByteArray &), const char *>{test::makeFolder, "Is a directory"},
+                                    {test::makeFifo, "the lock in it is not a file"}}) {
+        make(lock);
+        JournalWriter writer(journal(), header());
+        try {
+            writer.renaming("a", "x_a", {});
+            ADD_FAILURE() << "the entry was written without its lock";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.text(), QString::fromUtf8(why));
+        }
+        writer.abandon();
+        EXPECT_EQ(test::rawEntries(nativeOf(journal())), std::vector<QByteArray>{"lock"});
+        ASSERT_TRUE(rmdir(lock.constData()) == 0 || unlink(lock.constData()) == 0);
+    }
+}
+
+TEST_F(JournalTest, EntryNumbersOutOfRangeAreNeitherReadNorFollowed)
+{
+    writeEntryFile(kHeader + kRename + "end done\n", "entry-5");
+    for (const char *name : {"entry-1000000000000000000", "entry-9223372036854775807", "entry-0099999999999999999999"})
+        writeEntryFile(kHeader + kRename + "end done\n", name);
+    writeEntry(QStringLiteral("next"));
+    const std::vector<JournalEntry> entries = readJournal(journal());
+    std::vector<std::tuple<qint64, QString, QString>> read;
+    for (const JournalEntry &entry : entries)
+        read.emplace_back(entry.id, entry.outOfRangeNumber, entry.unreadable);
+    const QString why = QStringLiteral("its number is out of the range of entries (up to 999999999999999999)");
+    EXPECT_EQ(read, (std::vector<std::tuple<qint64, QString, QString>>{
+                        {5, {}, {}},
+                        {6, {}, {}},
+                        {kOutOfRange, QStringLiteral("99999999999999999999"), why},
+                        {kOutOfRange, QStringLiteral("1000000000000000000"), why},
+                        {kOutOfRange, QStringLiteral("9223372036854775807"), why}}));
+
+    // The last number in range can be followed by none: the file that
+    // stands in the way is named.
+    writeEntryFile(kHeader + kRename + "end done\n", "entry-999999999999999999");
+    try {
+        writeEntry(QStringLiteral("after the last"));
+        ADD_FAILURE() << "an entry was numbered out of range";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.text(), QStringLiteral("no entry can be numbered after entry-999999999999999999: move that file away"));
+    }
 }
 
 TEST_F(JournalTest, TheOldestEntriesGoAlsoWhereTheyCannotBeRead)

@@ -4,10 +4,12 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_lock.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "names/encoding.h"
 #include "tests/support/power_cut.h"
+#include "tests/support/own_journal.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
@@ -34,14 +36,11 @@ protected:
     {
         WindowTest::SetUp();
         ASSERT_TRUE(state.isValid());
-        savedState = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", nativeOf(state.path()));
     }
 
     void TearDown() override
     {
         window.reset();
-        qputenv("XDG_STATE_HOME", savedState);
         removeTree(temp.path());
         WindowTest::TearDown();
     }
@@ -66,8 +65,7 @@ protected:
 
     std::vector<fs::JournalEntry> entries() const { return fs::readJournal(fs::journalFolder()); }
 
-    QTemporaryDir state;
-    QByteArray savedState;
+    OwnJournal state;
 };
 
 // ---- Each mode and the single rename, over names of every odd kind
@@ -221,7 +219,8 @@ TEST_F(UndoTest, ARenamingStillRunningIsNotTakenBack)
     running.renaming("a", "xa", *fs::identityAt(folder + QStringLiteral("a")));
     const undo::Answer answer = undo::undoLast(std::nullopt, false);
     EXPECT_EQ(answer.exitStatus, 1);
-    EXPECT_TRUE(answer.output.contains(QStringLiteral("still running"))) << answer.output.toStdString();
+    EXPECT_EQ(answer.output, QStringLiteral("zol: the renaming in %1 is still running; undo it once it has ended\n")
+                                 .arg(shellQuoted(folder)));
 }
 
 // ---- What the journal writes down: the files renamed, as they were then
@@ -441,6 +440,89 @@ TEST_F(UndoTest, AnUndoWithoutAFolderDoesNotTakeBackTheEntryBeforeARenamingNotWr
     window.reset();
 }
 
+// ---- One undo at a time
+
+TEST_F(UndoTest, WhileAnUndoRunsNoOtherUndoRunsAndABatchSaysItCannotBeUndone)
+{
+    startWith({"a", "b"});
+    go("add", "x");
+    const std::optional<fs::JournalFolder> journal = fs::JournalFolder::open(fs::journalFolder(), false);
+    ASSERT_TRUE(journal.has_value());
+    std::optional<fs::JournalLock> undoing = fs::JournalLock::take(*journal, fs::JournalLock::Kind::Alone);
+    ASSERT_TRUE(undoing.has_value());
+    const std::vector<fs::JournalEntry> before = entries();
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 2);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: another undo is running; try again once it has ended\n"));
+    go("add", "y");
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}, {"yxb", "b"}}));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in "
+                                                        "%1 (an undo is running).").arg(fs::journalFolder())});
+    EXPECT_EQ(entries().size(), before.size()) << "nothing is written down meanwhile";
+
+    undoing.reset();
+    go("add", "z");
+    EXPECT_EQ(undo::undoLast(std::nullopt, false).exitStatus, 0);
+    EXPECT_EQ(rawContents(raw()), (Contents{{"yxa", "a"}, {"yxb", "b"}}));
+}
+
+// A renaming that was killed, or an undo of one, may leave an empty file
+// that nothing written down proves to be its reservation: another program
+// may have made it, or the renaming found it there and was killed before
+// it could write that down.
+struct UnprovenReservationCase {
+    const char *name;
+    bool byUndo; // left by an undo of a batch, at the batch's old name
+    const char *emptyFile;
+    const char *output; // %1: the folder
+    int exitStatus;
+};
+
+void PrintTo(const UnprovenReservationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UnprovenReservation : public UndoTest, public testing::WithParamInterface<UnprovenReservationCase> {};
+
+TEST_P(UnprovenReservation, IsLeftAndNamed)
+{
+    const UnprovenReservationCase &t = GetParam();
+    startWith({"a"});
+    fs::EntryHeader header{0, fs::kAdd, folder, QStringLiteral("x"), 0};
+    QByteArray from = "a";
+    QByteArray to = "xa";
+    if (t.byUndo) {
+        go("add", "x");
+        header = {0, fs::kUndo, folder, {}, entries().back().id};
+        std::swap(from, to);
+    }
+    {
+        // Killed as it made the empty file, before its identity was written.
+        fs::JournalWriter killed(fs::journalFolder(), header);
+        killed.renaming(from, to, *fs::identityAt(folder + QString::fromUtf8(from)));
+        killed.reserving();
+        writeRaw(raw() + to, "");
+    }
+    const Contents before = rawContents(raw());
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, t.exitStatus);
+    EXPECT_EQ(answer.output, QString::fromUtf8(t.output).arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), before);
+    EXPECT_EQ(rawContents(raw())[t.emptyFile], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UnprovenReservation, testing::Values(
+    UnprovenReservationCase{"OfABatch", false, "xa",
+                            "xa is left as it is: an empty file, maybe the one that reserved the name when the renaming "
+                            "was cut short, but nothing written down proves it\nThe name is back in %1 already.\n", 0},
+    UnprovenReservationCase{"OfAnUndo", true, "a",
+                            "a is left as it is: an empty file, maybe the one that reserved the name when the renaming "
+                            "was cut short, but nothing written down proves it\n"
+                            "xa is left as it is: its old name a is taken\n0 of 1 file put back in %1.\n", 1}),
+    [](const testing::TestParamInfo<UnprovenReservationCase> &info) { return std::string(info.param.name); });
+
 // ---- A journal that cannot be written
 
 TEST_F(UndoTest, ABatchWhoseJournalCannotBeWrittenRunsAndSaysSoOnce)
@@ -575,6 +657,86 @@ TEST_F(UndoTest, OneEntryThatCannotBeReadIsToldWithWhy)
         "zol: journal entry #50 is passed over, as it cannot be read: line 3 is not a record this program writes\n")))
         << answer.output.toStdString();
     EXPECT_EQ(rawContents(raw()), (Contents{{"a", "a"}}));
+}
+
+// ---- Entries that are not the user's own alone, or are numbered out of range
+
+struct UntrustedEntryCase {
+    const char *name;
+    std::function<void(const QByteArray &entry, const QByteArray &stateFolder)> make;
+    const char *why;
+    bool needsRoot = false;
+};
+
+void PrintTo(const UntrustedEntryCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class UntrustedEntry : public UndoTest, public testing::WithParamInterface<UntrustedEntryCase> {};
+
+TEST_P(UntrustedEntry, IsListedAsNotTrustedAndNeverObeyed)
+{
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    startWith({"doc1.txt"});
+    // An entry that would hide the file, as another user could write it.
+    {
+        fs::JournalWriter other(fs::journalFolder(), {1766592000, fs::kRename, folder, {}, 0});
+        other.renaming(".hidden-doc1", "doc1.txt", *fs::identityAt(folder + QStringLiteral("doc1.txt")));
+        other.end({});
+    }
+    const qint64 id = entries().back().id;
+    GetParam().make(nativeOf(fs::journalFolder()) + fs::JournalFolder::entryName(id), nativeOf(state.path()));
+
+    const QString why = QString::fromUtf8(GetParam().why);
+    EXPECT_EQ(undo::history().output, QStringLiteral("#%1  not trusted: %2\n").arg(id).arg(why));
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 2);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be trusted: %2\n"
+                                            "zol: there is nothing to undo\n").arg(id).arg(why));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"doc1.txt", "doc1.txt"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UntrustedEntry, testing::Values(
+    UntrustedEntryCase{"OthersMayWriteIt",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chmod(entry.constData(), 0666), 0); },
+                       "others may write in it"},
+    UntrustedEntryCase{"ItsGroupMayWriteIt",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chmod(entry.constData(), 0620), 0); },
+                       "others may write in it"},
+    UntrustedEntryCase{"AHardLink",
+                       [](const QByteArray &entry, const QByteArray &stateFolder) {
+                           ASSERT_EQ(link(entry.constData(), (stateFolder + "/elsewhere").constData()), 0);
+                       },
+                       "the file has another name too (a hard link)"},
+    UntrustedEntryCase{"AnotherUsers",
+                       [](const QByteArray &entry, const QByteArray &) { ASSERT_EQ(chown(entry.constData(), 65534, 65534), 0); },
+                       "it belongs to another user", true}),
+    [](const testing::TestParamInfo<UntrustedEntryCase> &info) { return std::string(info.param.name); });
+
+TEST_F(UndoTest, EntryNumbersOutOfRangeArePassedOverAndNumberingGoesOn)
+{
+    startWith({"a"});
+    go("add", "x");
+    for (const char *name : {"entry-9223372036854775807", "entry-99999999999999999999"})
+        plantEntry(QString::fromLatin1(name), "zol-journal 2\nbegin 1766592000 add " + raw() + " x 0\nend done\n");
+    go("add", "y");
+    EXPECT_EQ(host.messages, QStringList());
+    const QString history = undo::history().output;
+    EXPECT_TRUE(history.startsWith(QStringLiteral("#1  ")));
+    EXPECT_TRUE(history.contains(QStringLiteral("\n#2  "))) << history.toStdString();
+    EXPECT_TRUE(history.endsWith(QStringLiteral(
+        "#9223372036854775807  cannot be read: its number is out of the range of entries (up to 999999999999999999)\n"
+        "#99999999999999999999  cannot be read: its number is out of the range of entries (up to 999999999999999999)\n")))
+        << history.toStdString();
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, false);
+    EXPECT_EQ(answer.exitStatus, 0);
+    EXPECT_EQ(answer.output, QStringLiteral("zol: journal entries #9223372036854775807, #99999999999999999999 are passed "
+                                            "over, as they cannot be read (zol --history says why)\n"
+                                            "The name is put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(raw()), (Contents{{"xa", "a"}}));
 }
 
 // ---- A journal folder that is not the user's own alone

@@ -5,6 +5,7 @@
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
 #include "fs/journal_mark.h"
+#include "fs/journal_lock.h"
 #include "fs/journal_reader.h"
 #include "fs/places.h"
 #include "fs/rename_entry.h"
@@ -25,12 +26,13 @@ namespace zol::undo {
 namespace {
 
 // The exit statuses: 2 tells that nothing could be undone or listed, for
-// either of two reasons.
+// any of three reasons; 1 also that a renaming is still running.
 constexpr int kAllBack = 0;
 constexpr int kListed = 0;
 constexpr int kSomeLeft = 1;
 constexpr int kNothingToUndo = 2;
 constexpr int kJournalUnreadable = 2;
+constexpr int kAnotherUndoRunning = 2;
 
 using fs::JournalEntry;
 using fs::RenameRecord;
@@ -77,8 +79,15 @@ std::vector<const JournalEntry *> entriesToUndo(const std::vector<JournalEntry> 
     return found;
 }
 
+// The entry as it is named to the user: "#" and its number.
+QString numberText(const JournalEntry &entry)
+{
+    return QLatin1Char('#') + (entry.outOfRangeNumber.isEmpty() ? QString::number(entry.id) : entry.outOfRangeNumber);
+}
+
 // The line that tells of the entries an undo passed over as they cannot be
-// read: those after the one it takes back, or every one when it takes none.
+// read or trusted: those after the one it takes back, or every one when it
+// takes none.
 QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEntry *taken)
 {
     std::vector<const JournalEntry *> passed;
@@ -89,15 +98,18 @@ QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEn
     if (passed.empty())
         return {};
     if (passed.size() == 1) {
-        return QStringLiteral("zol: journal entry #%1 is passed over, as it cannot be read: %2\n")
-            .arg(passed[0]->id)
-            .arg(terminalText(passed[0]->unreadable));
+        return QStringLiteral("zol: journal entry %1 is passed over, as it cannot be %2: %3\n")
+            .arg(numberText(*passed[0]),
+                 passed[0]->untrusted ? QStringLiteral("trusted") : QStringLiteral("read"),
+                 terminalText(passed[0]->unreadable));
     }
     QStringList ids;
     for (const JournalEntry *entry : passed)
-        ids << QStringLiteral("#%1").arg(entry->id);
-    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be read (zol --history says why)\n")
-        .arg(ids.join(QStringLiteral(", ")));
+        ids << numberText(*entry);
+    const bool anyUntrusted =
+        std::any_of(passed.begin(), passed.end(), [](const JournalEntry *entry) { return entry->untrusted; });
+    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be %2 (zol --history says why)\n")
+        .arg(ids.join(QStringLiteral(", ")), anyUntrusted ? QStringLiteral("read or trusted") : QStringLiteral("read"));
 }
 
 QString timeText(qint64 seconds)
@@ -213,22 +225,23 @@ public:
             }
         }
         // An undo that was killed is finished by this one, also where it had
-        // put back every name already.
+        // put back every name already; so is an entry that may have left an
+        // empty file, which has been told of now.
         m_journal.ended(m_left == 0 ? fs::Ending{}
                                     : fs::Ending{fs::Ending::Kind::Failed,
                                                  QStringLiteral("%1 left as they were").arg(filesText(m_left))},
-                        !m_killedRenamesBack.empty() || m_secondNamesRemoved > 0);
+                        !m_killedRenamesBack.empty() || m_secondNamesRemoved > 0 || m_unproven > 0);
         if (!m_journal.whyNotWritten().isEmpty())
             m_lines << unrecordedText();
         return answer();
     }
 
     // Whether the entry renamed nothing that is still to be put back: every
-    // file has its old name, no empty file reserves a name, and no undo of it
-    // was killed that this one would finish.
+    // file has its old name, no empty file reserves a name (or may), and no
+    // undo of it was killed that this one would finish.
     bool renamedNothing() const
     {
-        return m_renamed == 0 && m_removed == 0 && m_left == 0 && m_killedRenamesBack.empty();
+        return m_renamed == 0 && m_removed == 0 && m_unproven == 0 && m_left == 0 && m_killedRenamesBack.empty();
     }
 
 private:
@@ -360,17 +373,28 @@ private:
     }
 
     // The empty file that reserved the record's new name, left where its
-    // rename was never made, goes, only while it is still that empty file.
+    // rename was never made, goes, only while it is still that empty file:
+    // the one whose identity was written down when it was made. An empty
+    // file where the entry was cut short before that may be another's, and
+    // is only told of.
     void removeLeftReservation(const RenameRecord &record, bool lastCutShort)
     {
         if (!record.reserving || (!record.reservation && !lastCutShort))
             return;
         const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
         const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
-        if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew)
-            || (record.reservation && !fs::isSameFile(*record.reservation, *atNew)))
+        if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew))
             return;
         const QString name = shellQuoted(record.newName);
+        if (!record.reservation) {
+            ++m_unproven;
+            m_lines << QStringLiteral("%1 is left as it is: an empty file, maybe the one that reserved the name when "
+                                      "the renaming was cut short, but nothing written down proves it")
+                           .arg(name);
+            return;
+        }
+        if (!fs::isSameFile(*record.reservation, *atNew))
+            return;
         ++m_removed;
         if (m_dryRun) {
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
@@ -437,6 +461,7 @@ private:
     qsizetype m_renamed = 0; // put back now
     qsizetype m_removed = 0; // reservations removed
     qsizetype m_secondNamesRemoved = 0;
+    qsizetype m_unproven = 0; // empty files that may be reservations, left
     qsizetype m_left = 0;
     // Where the records put back so far left their file, and whether one of
     // them was left as it is: the earlier records of an entry of one file go
@@ -462,21 +487,62 @@ bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry>
     return !trial.renamedNothing();
 }
 
-// What the journal holds: its entries, and the mark of a renaming that could
-// not be written down, if any.
-struct Journal {
+Answer stillRunning(const JournalEntry &entry)
+{
+    return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
+                                  .arg(shellQuoted(entry.header.folder)));
+}
+
+Answer anotherUndoRuns()
+{
+    return refusal(kAnotherUndoRunning, QStringLiteral("another undo is running; try again once it has ended"));
+}
+
+// Says why the journal's lock could not be taken alone: another undo holds
+// it, or renamings hold it while they write their entries, one of which is
+// named where it has begun.
+Answer whyInUse(const fs::JournalFolder &folder)
+{
+    const std::optional<fs::JournalLock> shared = fs::JournalLock::take(folder, fs::JournalLock::Kind::Shared);
+    if (!shared)
+        return anotherUndoRuns();
+    const std::vector<JournalEntry> entries = fs::readJournal(folder);
+    const auto running = std::find_if(entries.rbegin(), entries.rend(), [](const JournalEntry &entry) {
+        return entry.beingWritten;
+    });
+    if (running == entries.rend())
+        return refusal(kSomeLeft, QStringLiteral("a renaming is still writing the journal; undo once it has ended"));
+    return stillRunning(*running);
+}
+
+// The journal as an undo reads it, and the lock it holds meanwhile.
+struct LockedJournal {
+    std::optional<fs::JournalLock> lock; // none where there is no journal, or none was asked for
     std::vector<JournalEntry> entries;
+    // The mark of a renaming that could not be written down, if any.
     std::optional<fs::UnrecordedMark> unrecorded;
 };
 
-std::optional<Journal> readJournal(Answer &failed)
+// Reads the journal, with takeLock under its lock, held alone for as long as
+// the answer lives; or gives none, with failed saying why it cannot be.
+std::optional<LockedJournal> readJournal(bool takeLock, Answer &failed)
 {
-    QString folder;
+    QString path;
     try {
-        folder = fs::journalFolder();
-        return Journal{fs::readJournal(folder), fs::readMark(folder)};
+        path = fs::journalFolder();
+        const std::optional<fs::JournalFolder> folder = fs::JournalFolder::open(path, false);
+        if (!folder)
+            return LockedJournal{}; // there is no journal yet
+        if (!takeLock)
+            return LockedJournal{std::nullopt, fs::readJournal(*folder), fs::readMark(*folder)};
+        std::optional<fs::JournalLock> lock = fs::JournalLock::take(*folder, fs::JournalLock::Kind::Alone);
+        if (!lock) {
+            failed = whyInUse(*folder);
+            return std::nullopt;
+        }
+        return LockedJournal{std::move(lock), fs::readJournal(*folder), fs::readMark(*folder)};
     } catch (const Failure &failure) {
-        const QString where = folder.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(folder);
+        const QString where = path.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(path);
         failed = refusal(kJournalUnreadable,
                          QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
         return std::nullopt;
@@ -516,10 +582,17 @@ Answer unrecordedRefusal(const fs::UnrecordedMark &mark, const JournalEntry *ent
 Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 {
     Answer failed;
-    const std::optional<Journal> journal = readJournal(failed);
+    // A dry run changes nothing, and so keeps nothing else from running.
+    const std::optional<LockedJournal> journal = readJournal(!dryRun, failed);
     if (!journal)
         return failed;
     const std::vector<JournalEntry> &entries = journal->entries;
+    // An undo being written is never taken for one that was killed: a dry
+    // run, which takes no lock, may meet one, and so may a program that
+    // takes none.
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const JournalEntry &entry) { return entry.header.mode == fs::kUndo && entry.beingWritten; }))
+        return anotherUndoRuns();
     const JournalEntry *entry = nullptr;
     for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
         // A renaming still running is not judged by the files it has not reached yet.
@@ -541,8 +614,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
         answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
                                                 : QStringLiteral("there is nothing to undo"));
     } else if (entry->beingWritten) {
-        answer = refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
-                                        .arg(shellQuoted(entry->header.folder)));
+        answer = stillRunning(*entry);
     } else {
         Undoing undoing(*entry, dryRun);
         try {
@@ -560,7 +632,9 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
 Answer history()
 {
     Answer failed;
-    const std::optional<Journal> journal = readJournal(failed);
+    // The history keeps nothing else from running: an entry being written is
+    // listed as still running.
+    const std::optional<LockedJournal> journal = readJournal(false, failed);
     if (!journal)
         return failed;
     const std::vector<JournalEntry> &entries = journal->entries;
@@ -579,7 +653,10 @@ Answer history()
             markShown = true;
         }
         if (!entry.unreadable.isEmpty()) {
-            output += QStringLiteral("#%1  cannot be read: %2\n").arg(entry.id).arg(terminalText(entry.unreadable));
+            output += QStringLiteral("%1  %2: %3\n")
+                          .arg(numberText(entry),
+                               entry.untrusted ? QStringLiteral("not trusted") : QStringLiteral("cannot be read"),
+                               terminalText(entry.unreadable));
             continue;
         }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);

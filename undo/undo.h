@@ -9,12 +9,14 @@
 // the new name is checked to be the one renamed and the old name to be free.
 // A file that fails either check is left as it is and listed with why, and
 // no other file is touched. An undo is written down as it goes, like a batch,
-// so one that was killed is finished by the next.
+// so one that was killed is finished by the next. One undo runs at a time
+// (see fs::JournalLock): another started meanwhile does nothing.
 namespace zol::undo {
 
 // What a command prints and the status it ends with: 0 when every name is
-// back, 1 when some are not (each listed with why), 2 when the journal
-// cannot be read or holds nothing to take back.
+// back, 1 when some are not (each listed with why) or a renaming is still
+// running, 2 when the journal cannot be read, holds nothing to take back or
+// another undo is running.
 struct Answer {
     int exitStatus = 0;
     QString output;

@@ -3,7 +3,8 @@
 // on a volume without the no-replace flag and hard links (FAT), at most one
 // more entry: the empty file that reserves the name of the file in flight.
 // `zol --undo` then puts back exactly the names the folder had, the empty
-// file removed.
+// file removed where the journal proves it is the reservation, and named
+// where the batch was killed before it could write that down.
 #include "tests/safety/driver_process.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
@@ -210,7 +211,17 @@ void undoFromConsole(const QString &folder, const std::vector<Original> &files)
     std::map<QByteArray, QByteArray> before;
     for (const Original &file : files)
         before[nativeOf(file.name)] = file.content;
-    EXPECT_EQ(rawContents(nativeOf(folder)), before) << output.toStdString();
+    // The empty file left, named as the terminal shows it (these names need
+    // at most quotes).
+    std::map<QByteArray, QByteArray> after = rawContents(nativeOf(folder));
+    const auto isNamedAsLeft = [&](const auto &entry) {
+        const QByteArray &name = entry.first;
+        return entry.second.isEmpty() && !before.count(name)
+            && (output.contains(name + " is left as it is: an empty file")
+                || output.contains('\'' + name + "' is left as it is: an empty file"));
+    };
+    EXPECT_LE(std::erase_if(after, isNamedAsLeft), 1u) << output.toStdString();
+    EXPECT_EQ(after, before) << output.toStdString();
 }
 
 class CrashedBatch : public testing::TestWithParam<unsigned> {};

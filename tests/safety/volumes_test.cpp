@@ -4,7 +4,8 @@
 // each volume answers and how a file is renamed there; then each batch mode,
 // the single rename, the delete, a race and the undo of each run with the
 // program's folder on the volume: no file is ever lost, doubled or replaced,
-// every name comes back, and a volume that ignores letter case is obeyed. A volume the machine cannot mount is skipped
+// every name comes back, and a volume that ignores letter case is obeyed;
+// last, two undos at once. A volume the machine cannot mount is skipped
 // with its reason.
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
@@ -16,6 +17,8 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/safety/driver_process.h"
+#include "tests/support/held_call.h"
+#include "tests/support/own_journal.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
@@ -727,6 +730,121 @@ TEST_P(KilledUndoOnFat, IsFinishedByTheNextThatRemovesItsReservation)
 INSTANTIATE_TEST_SUITE_P(Volumes, KilledUndoOnFat, testing::Values(
     KilledUndoCase{"AfterItsRenameBack", true}, KilledUndoCase{"WithItsReservationLeft", false}),
     [](const testing::TestParamInfo<KilledUndoCase> &info) { return std::string(info.param.name); });
+
+// ---- Two undos at once
+
+// Two `zol --undo` run as from a console, with a journal of the test's own:
+// the first is held at a system call of its own while the second runs, so
+// that the second always comes in the middle of the first.
+class TwoUndos : public VolumeWindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(state.isValid());
+    }
+
+    // `zol --undo`, held at its first call numbered call.
+    std::unique_ptr<HeldCall> undoHeldAt(long call, const char *name) const
+    {
+        return std::make_unique<HeldCall>(QStringLiteral(ZOL_PROGRAM), QStringList{QStringLiteral("--undo")}, call,
+                                          state.path() + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    // Runs the two undos, the first held at firstCall; the second may make
+    // secondCall only once the first has let go.
+    void runTwoUndos(long firstCall, long secondCall)
+    {
+        first = undoHeldAt(firstCall, "first.out");
+        if (!first->reason().isEmpty())
+            GTEST_SKIP() << first->reason().toStdString();
+        ASSERT_TRUE(first->waitForCall()) << first->output().toStdString();
+        second = undoHeldAt(secondCall, "second.out");
+        const bool secondMadeItsCall = second->waitForCall();
+        // The first has done all it does before the second goes on.
+        firstStatus = first->finish();
+        secondStatus = second->finish();
+        EXPECT_FALSE(secondMadeItsCall) << second->output().toStdString();
+    }
+
+    void expectSecondToldOfTheFirst() const
+    {
+        EXPECT_EQ(secondStatus, 2);
+        EXPECT_EQ(second->output(), QStringLiteral("zol: another undo is running; try again once it has ended\n"));
+    }
+
+    OwnJournal state;
+    std::unique_ptr<HeldCall> first;
+    std::unique_ptr<HeldCall> second;
+    int firstStatus = -1;
+    int secondStatus = -1;
+};
+
+class TwoUndosOnSticks : public TwoUndos, public testing::WithParamInterface<VolumeType> {
+protected:
+    void SetUp() override
+    {
+        TwoUndos::SetUp();
+        mountVolume(GetParam());
+    }
+};
+
+// The first undo is held where it renames the file back over the empty file
+// that reserves its old name; the second, where it would remove a file.
+TEST_P(TwoUndosOnSticks, TheSecondLeavesTheFirstAloneAndNoFileIsLost)
+{
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        startOn({"a.txt", "b.txt"});
+        const Contents before = volumeContents(raw());
+        select(QStringLiteral("a.txt"));
+        c().txtFName->setText(QStringLiteral("c.txt"));
+        c().cmdRename->click();
+        ASSERT_EQ(host.messages, QStringList());
+
+        runTwoUndos(SYS_renameat, SYS_unlink);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        EXPECT_EQ(volumeContents(raw()), before) << first->output().toStdString() << second->output().toStdString();
+        EXPECT_EQ(firstStatus, 0) << first->output().toStdString();
+        expectSecondToldOfTheFirst();
+        if (HasFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, TwoUndosOnSticks, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
+    [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
+
+// Held at its first rename back, of a batch of many files.
+TEST_F(TwoUndos, OfABatchOneUndoPutsBackEveryNameAndTheOtherSaysItIsRunning)
+{
+    mountVolume(typeOf(VolumeKind::Tmpfs));
+    if (IsSkipped())
+        return;
+    constexpr int kFiles = 10000;
+    Contents before;
+    for (int i = 0; i < kFiles; ++i) {
+        const QByteArray name = "f" + QByteArray::number(i) + ".txt";
+        writeRaw(raw(name.constData()), name);
+        before[name] = name;
+    }
+    start();
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    window.reset();
+
+    runTwoUndos(SYS_renameat2, SYS_renameat2);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    EXPECT_EQ(firstStatus, 0);
+    EXPECT_EQ(first->output(), QStringLiteral("All %1 names are put back in %2.\n").arg(kFiles).arg(shellQuoted(folder)));
+    expectSecondToldOfTheFirst();
+    EXPECT_EQ(rawContents(raw()), before);
+    const QStringList undos = undo::history().output.split(QLatin1Char('\n')).filter(QStringLiteral("undo of #"));
+    ASSERT_EQ(undos.size(), 1) << undos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(undos[0].endsWith(QStringLiteral("every file done"))) << undos[0].toStdString();
+}
 
 } // namespace
 } // namespace zol::test

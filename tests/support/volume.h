@@ -5,6 +5,8 @@
 // mounted for a test under a folder of its own in a private mount namespace,
 // and always unmounted again. Where the machine cannot mount one, reason()
 // says why, for the test to skip with.
+#include "tests/support/command_words.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -359,13 +361,7 @@ private:
     // standard input and output on stdio where given, its errors in a log.
     bool startHelper(const QString &program, const QStringList &arguments, int stdio = -1)
     {
-        std::vector<QByteArray> words{native(program)};
-        for (const QString &argument : arguments)
-            words.push_back(argument.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
+        const CommandWords command(program, arguments);
         m_helperLog = m_work + QStringLiteral("/helper-%1.log").arg(m_helpers.size());
         const int logFd = ::open(native(m_helperLog).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const pid_t child = fork();
@@ -375,7 +371,7 @@ private:
                 _exit(126);
             if (logFd >= 0)
                 dup2(logFd, STDERR_FILENO);
-            execv(argv[0], argv.data());
+            execv(command.program(), command.argv());
             _exit(127);
         }
         if (logFd >= 0)
