@@ -39,6 +39,10 @@ TEST(WaitingBatch, ItsRecordsReachTheDiskWhileARenameIsSlow)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), temp.path() + QStringLiteral("/state"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // LeakSanitizer cannot look at a process that strace traces, and ends it
+    // with a failure; the other tests' batches look for leaks.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     driver.setProcessEnvironment(environment);
     driver.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log,
                           QStringLiteral("-e"), QStringLiteral("trace=renameat2,fdatasync"),
