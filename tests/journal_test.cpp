@@ -1,16 +1,15 @@
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
-#include "fs/journal_mark.h"
 #include "fs/journal_folder.h"
+#include "fs/journal_mark.h"
 #include "fs/journal_reader.h"
 #include "fs/journal_writer.h"
 #include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
+#include "tests/support/power_cut.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/raw_files.h"
-
-#include "tests/support/power_cut.h"
 #include "tests/support/volume.h"
 
 #include <QTemporaryDir>
