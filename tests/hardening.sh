@@ -9,18 +9,12 @@
 #   hardening.sh ZOL-BINARY COMPILE-COMMANDS.json
 set -euo pipefail
 
-fail() {
-  echo "hardening: FAIL: $*" >&2
-  exit 1
-}
-say() { echo "hardening: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script-messages.sh" hardening
 
 (($# == 2)) || fail "usage: hardening.sh ZOL-BINARY COMPILE-COMMANDS.json"
 zol=$1
 commands=$2
-for tool in dpkg-buildflags readelf python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools dpkg-buildflags readelf python3
 [[ -f $commands ]] || fail "no compile commands at $commands"
 
 # dpkg-buildflags's hardening alone: its optimisation, debugging and reproducibility

@@ -7,11 +7,7 @@
 #   make_targets.sh SOURCE-DIR
 set -euo pipefail
 
-fail() {
-  echo "make targets: FAIL: $*" >&2
-  exit 1
-}
-say() { echo "make targets: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script-messages.sh" "make targets"
 
 (($# == 1)) || fail "usage: make_targets.sh SOURCE-DIR"
 cd "$1"

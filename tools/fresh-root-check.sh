@@ -34,14 +34,10 @@ readonly cache_days=7
 readonly root_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 readonly needs_session='^zol: needs a desktop session'
 
-say() { echo "fresh-root: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/script-messages.sh" fresh-root
 skip() {
   say "skipped: $*"
   exit "$skip_status"
-}
-fail() {
-  say "FAIL: $*" >&2
-  exit 1
 }
 # The end of a log, for a failure's reason.
 show_log() {

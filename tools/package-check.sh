@@ -10,17 +10,11 @@
 #   bash tools/package-check.sh BUILD-DIR
 set -euo pipefail
 
-fail() {
-  echo "package-check: FAIL: $*" >&2
-  exit 1
-}
-say() { echo "package-check: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/script-messages.sh" package-check
 
 (($# == 1)) || fail "usage: package-check.sh BUILD-DIR"
 build_dir=$1
-for tool in dpkg-deb lintian desktop-file-validate; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools dpkg-deb lintian desktop-file-validate
 
 shopt -s nullglob
 debs=("$build_dir"/zol_*.deb)
@@ -124,7 +118,7 @@ folder_opener() {
     fi
   )
 }
-command -v xdg-mime >/dev/null || fail "xdg-mime is missing (bash tools/install-deps.sh installs it)"
+need_tools xdg-mime
 lists=$(grep -ls 'inode/directory' /etc/xdg/*mimeapps.list /usr/local/share/applications/*.list \
   /usr/share/applications/*.list 2>/dev/null || true)
 [[ -z $lists ]] || fail "a list of defaults sets the folder opener here ($(tr '\n' ' ' <<<"$lists")), so a change would not show"

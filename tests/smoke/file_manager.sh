@@ -19,16 +19,15 @@ readonly here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly entry="Rename Files with ZOL"
 readonly folder_name=$'it\'s "odd" \\ $HOME %F \xff'
 
-say() { echo "file manager: $*"; }
-fail() {
-  echo "file manager: FAIL: $*" >&2
+source "$here/../../tools/script-messages.sh" "file manager"
+# A failure shows the end of the output of every program the test started.
+failure_details() {
   local log
   for log in "${work:-}"/*.log; do
     [[ -s $log ]] || continue
-    echo "file manager: the output of $(basename "$log" .log):" >&2
-    tail -n 20 "$log" | sed 's/^/  /' >&2
+    say "the output of $(basename "$log" .log):"
+    tail -n 20 "$log" | sed 's/^/  /'
   done
-  exit 1
 }
 
 # The centre of what file manager $1 shows of role $2 named $3, as "X Y", once it shows.
@@ -115,9 +114,7 @@ zol_binary=$(realpath "$1")
 data_dir=$(realpath "$2")
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
 [[ -f $data_dir/file-manager/actions/org.example.zol.desktop ]] || fail "no file manager action in $data_dir"
-for tool in Xvfb xauth xdotool dbus-run-session pcmanfm thunar; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools Xvfb xauth xdotool dbus-run-session pcmanfm thunar
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (bash tools/install-deps.sh installs it)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-file-manager.XXXXXX")

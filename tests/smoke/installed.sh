@@ -7,17 +7,12 @@
 #   installed.sh CMAKE BUILD-DIR
 set -euo pipefail
 
-fail() {
-  echo "installed: FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/script-messages.sh" installed
 
 (($# == 2)) || fail "usage: installed.sh CMAKE BUILD-DIR"
 cmake=$1
 build_dir=$2
-for tool in desktop-file-validate appstreamcli gzip; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools desktop-file-validate appstreamcli gzip
 /usr/bin/python3 -c 'import gi; gi.require_version("Nautilus", "4.0")' 2>/dev/null ||
   fail "Nautilus's Python bindings are missing (bash tools/install-deps.sh installs them)"
 

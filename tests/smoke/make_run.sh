@@ -15,18 +15,12 @@ set -euo pipefail
 readonly start_timeout=20
 readonly exit_timeout=10
 
-say() { echo "make run: $*"; }
-fail() {
-  echo "make run: FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/script-messages.sh" "make run"
 
 (($# == 2)) || fail "usage: make_run.sh ZOL-BINARY SOURCE-DIR"
 zol_binary=$1
 source_dir=$2
-for tool in Xvfb xauth xdotool xwininfo strace; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools Xvfb xauth xdotool xwininfo strace
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-make-run.XXXXXX")
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"

@@ -9,10 +9,7 @@
 #   no_display.sh ZOL-BINARY
 set -euo pipefail
 
-fail() {
-  echo "no_display: FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/script-messages.sh" no_display
 
 (($# == 1)) || fail "usage: no_display.sh ZOL-BINARY"
 zol=$1

@@ -18,18 +18,17 @@ readonly start_timeout=30
 readonly speech_timeout=10
 readonly here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-say() { echo "screen reader: $*"; }
+source "$here/../../tools/script-messages.sh" "screen reader"
 skip() {
-  echo "screen reader: SKIPPED: $*"
+  say "SKIPPED: $*"
   exit "$skip_status"
 }
-fail() {
-  echo "screen reader: FAIL: $*" >&2
+# A failure shows what Orca said last, which tells what it heard instead.
+failure_details() {
   if [[ -n ${orca_log:-} && -s $orca_log ]]; then
-    echo "screen reader: what Orca said last:" >&2
-    spoken | tail -n 25 | sed 's/^/  /' >&2
+    say "what Orca said last:"
+    spoken | tail -n 25 | sed 's/^/  /'
   fi
-  exit 1
 }
 
 # What Orca has spoken so far, one utterance a line; a line break within one shows as " | ".
@@ -225,9 +224,7 @@ fi
 zol_binary=$1
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
 command -v orca >/dev/null || skip "Orca is not installed (bash tools/install-deps.sh installs it)"
-for tool in Xvfb xauth xdotool dbus-run-session; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools Xvfb xauth xdotool dbus-run-session
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-screen-reader.XXXXXX")
 source "$here/x_server.sh"

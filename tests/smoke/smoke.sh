@@ -23,14 +23,13 @@ readonly screen_height=1024
 readonly start_timeout=20
 readonly exit_timeout=10
 
-say() { echo "smoke: $*"; }
-fail() {
-  echo "smoke: FAIL: $*" >&2
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/script-messages.sh" smoke
+# A failure shows the X server's log, which says why it did not start or what it saw.
+failure_details() {
   if [[ -s ${work:-}/xvfb.log ]]; then
-    echo "smoke: the X server's log:" >&2
-    sed 's/^/  /' "$work/xvfb.log" >&2
+    say "the X server's log:"
+    sed 's/^/  /' "$work/xvfb.log"
   fi
-  exit 1
 }
 
 (($# >= 1)) || fail "usage: smoke.sh ZOL-BINARY [--expect-icon] [--screenshot FILE.png]"
@@ -51,9 +50,7 @@ while (($#)); do
   shift
 done
 [[ -f $zol_binary && -x $zol_binary ]] || fail "no program at $zol_binary"
-for tool in Xvfb xauth xdotool xwininfo xprop strace; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/install-deps.sh installs it)"
-done
+need_tools Xvfb xauth xdotool xwininfo xprop strace
 [[ -z $screenshot ]] || command -v import >/dev/null ||
   fail "import is missing (bash tools/install-deps.sh installs ImageMagick)"
 

@@ -1,6 +1,7 @@
 # What the real-window tests share, sourced by them: an X server of the test's own, ending
-# what a test started, and waiting for ZOL's windows, boxes and end. The test defines
-# fail, work (its temporary folder), start_timeout and exit_timeout (in seconds).
+# what a test started, and waiting for ZOL's windows, boxes and end. The test sources
+# tools/script-messages.sh, for fail, and defines work (its temporary folder),
+# start_timeout and exit_timeout (in seconds).
 
 # Ends process $1, if it runs: asked first, killed when it does not end within 2 seconds.
 stop_process() {
