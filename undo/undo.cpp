@@ -188,7 +188,7 @@ public:
         , m_folder(entry.header.folder)
         , m_files(filesMoved(entry))
         , m_dryRun(dryRun)
-        , m_journal(dryRun ? JournalSession::Scope::None : JournalSession::Scope::Undo,
+        , m_journal(dryRun ? JournalSession::Scope::DryRun : JournalSession::Scope::Undo,
                     {QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder, {}, entry.id})
     {
     }
