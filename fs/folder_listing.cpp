@@ -1,6 +1,7 @@
 #include "fs/folder_listing.h"
 
 #include "fs/sys.h"
+#include "fs/unique_fd.h"
 #include "names/failure.h"
 
 #include <algorithm>
@@ -63,14 +64,11 @@ struct FolderEntries::OpenFolder {
     explicit OpenFolder(const QString &folder)
         : fd(open(sys::systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
     {
-        if (fd < 0)
+        if (!fd.isOpen())
             throw Failure::fromErrno(errno);
     }
-    ~OpenFolder() { ::close(fd); }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
 
-    int fd;
+    UniqueFd fd;
 };
 
 FolderEntries::FolderEntries(const QString &folder)
@@ -79,7 +77,7 @@ FolderEntries::FolderEntries(const QString &folder)
 {
     std::vector<char> buffer(kEntriesBuffer);
     for (;;) {
-        const ssize_t got = getdents64(m_open->fd, buffer.data(), buffer.size());
+        const ssize_t got = getdents64(m_open->fd.get(), buffer.data(), buffer.size());
         if (got < 0)
             throw Failure::fromErrno(errno);
         if (got == 0)
@@ -99,7 +97,7 @@ FolderEntries::~FolderEntries() = default;
 NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
 {
     NameList names = std::move(entries.m_names);
-    const int dirFd = entries.m_open->fd;
+    const int dirFd = entries.m_open->fd.get();
     std::vector<unsigned char> kept(std::size_t(names.size()));
     onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -125,7 +123,7 @@ NameList listFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> listFolders(const FolderEntries &entries)
 {
-    const int dirFd = entries.m_open->fd;
+    const int dirFd = entries.m_open->fd.get();
     std::vector<QString> names;
     for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
         const char *name = entries.m_names.bytesAt(i);

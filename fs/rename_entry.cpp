@@ -49,19 +49,19 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArra
 {
     checkSystemName(old, qsizetype(std::strlen(old)));
     checkSystemName(to.constData(), to.size());
-    if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
+    if (renameat2(folder.m_fd.get(), old, folder.m_fd.get(), to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int error = errno;
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
     if (error == EINVAL
-        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), decodeName(to)},
+        && renameWithoutFlag({folder.m_fd.get(), old, to.constData(), folder.m_path, decodeName(QByteArray(old)), decodeName(to)},
                              folder.volumeType(), watch))
         return true;
     // The rename was refused because the name is taken. The probe's rule says
     // whether a file holds it, for which the next numbered name makes room, or
     // an entry that ends the batch.
-    if (sys::isCountedAt(folder.m_fd, to.constData()))
+    if (sys::isCountedAt(folder.m_fd.get(), to.constData()))
         return false;
     throw Failure::fromErrno(EEXIST);
 }
@@ -77,9 +77,9 @@ bool removeSecondName(const RenamingFolder &folder, const QString &name, const Q
     const QByteArray keptBytes = encodePath(kept);
     checkSystemName(bytes.constData(), bytes.size());
     checkSystemName(keptBytes.constData(), keptBytes.size());
-    if (!areTwoNamesOfOneFile(folder.m_fd, keptBytes.constData(), bytes.constData()))
+    if (!areTwoNamesOfOneFile(folder.m_fd.get(), keptBytes.constData(), bytes.constData()))
         return false;
-    if (unlinkat(folder.m_fd, bytes.constData(), 0) != 0)
+    if (unlinkat(folder.m_fd.get(), bytes.constData(), 0) != 0)
         throw Failure::fromErrno(errno);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "fs/volume_ways.h"
 
 #include "fs/sys.h"
+#include "fs/unique_fd.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -255,25 +256,21 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
 {
     if (watch)
         watch->reserving();
-    const int reserved = openat(move.dirFd, move.to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const UniqueFd reservation(openat(move.dirFd, move.to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const int reserved = reservation.get();
     if (reserved < 0 && errno == EEXIST)
         return false;
     if (reserved < 0)
         throw reservationRefused(errno, move, known);
-    if (!isReservation(move, reserved)) {
-        // The name is someone else's entry by now, and not ours to remove.
-        ::close(reserved);
+    // The name is someone else's entry by now, and not ours to remove.
+    if (!isReservation(move, reserved))
         throw Failure::fromErrno(EEXIST);
-    }
     if (watch)
         watch->reserved(move.newPath());
-    if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0) {
-        ::close(reserved);
+    if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0)
         return true;
-    }
     const int error = errno;
     const bool left = isReservation(move, reserved) && unlinkat(move.dirFd, move.to, 0) != 0;
-    ::close(reserved);
     if (left)
         throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(move.newPath()));
     throw Failure::fromErrno(error);
