@@ -1,7 +1,7 @@
 #include "fs/file_start.h"
 
 #include "fs/renaming_folder.h"
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "fs/unique_fd.h"
 #include "names/failure.h"
 
@@ -48,7 +48,7 @@ QByteArray readStartAt(int dirFd, const char *path, qint64 limit)
 
 QByteArray readStart(const QString &path, qint64 limit)
 {
-    return readStartAt(AT_FDCWD, sys::systemPath(path).constData(), limit);
+    return readStartAt(AT_FDCWD, systemPath(path).constData(), limit);
 }
 
 QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit)

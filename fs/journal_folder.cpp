@@ -1,7 +1,8 @@
 #include "fs/journal_folder.h"
 
+#include "fs/dir_handle.h"
 #include "fs/places.h"
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/failure.h"
 #include "names/names.h"
 
@@ -75,7 +76,7 @@ QString journalFolder()
 
 std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
 {
-    QByteArray bytes = sys::systemPath(path);
+    QByteArray bytes = systemPath(path);
     // A trailing "/" would have a link to a folder followed.
     while (bytes.size() > 1 && bytes.endsWith('/'))
         bytes.chop(1);
@@ -121,12 +122,12 @@ std::vector<EntryFile> JournalFolder::entries() const
     UniqueFd listed(openat(fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!listed.isOpen())
         throw Failure::fromErrno(errno);
-    const sys::DirHandle dir(fdopendir(listed.get()));
+    const DirHandle dir(fdopendir(listed.get()));
     if (!dir)
         throw Failure::fromErrno(errno);
     listed.release(); // the folder's reading closes it now
     std::vector<EntryFile> files;
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
+    while (const dirent *entry = nextEntry(dir.get())) {
         const std::optional<qint64> id = entryId(entry->d_name);
         if (!id)
             continue;

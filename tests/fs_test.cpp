@@ -561,6 +561,21 @@ INSTANTIATE_TEST_SUITE_P(Shown, ReadAhead, testing::Values(
     ReadAheadCase{"ReadOnly", {.readOnly = true}},
     ReadAheadCase{"Everything", {.system = true, .hidden = true, .readOnly = true}}));
 
+// A link that leads to nothing the user can reach is a system entry, listed
+// with them; it is no failure of the folder's listing.
+TEST_F(FsTest, LinksThatLeadNowhereAreListedAsSystemEntries)
+{
+    writeFile("plain.txt");
+    makeLink("dangling", "missing");
+    makeLink("loop", "loop");
+    makeLink("through-a-file", "plain.txt/missing");
+    makeLink("too-long", QByteArray(300, 'n'));
+    EXPECT_EQ(namesOf(listFiles(folder(), {})), QStringList{QStringLiteral("plain.txt")});
+    EXPECT_EQ(namesOf(listFiles(folder(), {.system = true, .readOnly = true})),
+              (QStringList{QStringLiteral("dangling"), QStringLiteral("loop"), QStringLiteral("plain.txt"),
+                           QStringLiteral("through-a-file"), QStringLiteral("too-long")}));
+}
+
 TEST_F(FsTest, ReadAheadFailsAsReadingAtOnceFails)
 {
     writeFile("file");
