@@ -1,4 +1,5 @@
 #include "fs/delete_entry.h"
+#include "fs/entry_kind.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
 #include "fs/folder_listing.h"
@@ -562,9 +563,12 @@ INSTANTIATE_TEST_SUITE_P(Shown, ReadAhead, testing::Values(
     ReadAheadCase{"Everything", {.system = true, .hidden = true, .readOnly = true}}));
 
 // A link that leads to nothing the user can reach is a system entry, listed
-// with them; it is no failure of the folder's listing.
-TEST_F(FsTest, LinksThatLeadNowhereAreListedAsSystemEntries)
+// with them; it is no failure of the folder's listing. Any other error of a
+// look at an entry is one, never an entry taken for missing.
+TEST_F(FsTest, LinksThatLeadNowhereAreListedAsSystemEntriesAndOtherErrorsFail)
 {
+    expectFailure(EBADF, [] { kindOf(-1, "plain.txt", DT_UNKNOWN, false); });
+
     writeFile("plain.txt");
     makeLink("dangling", "missing");
     makeLink("loop", "loop");
