@@ -5,6 +5,7 @@
 #include "names/failure.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace zol::fs {
 
@@ -23,7 +24,7 @@ const dirent *nextEntry(DIR *dir)
         const dirent *entry = readdir(dir);
         if (!entry && errno != 0)
             throw Failure::fromErrno(errno);
-        if (!entry || !isDotName(entry->d_name))
+        if (!entry || !isDotName(QByteArrayView(entry->d_name, qsizetype(std::strlen(entry->d_name)))))
             return entry;
     }
 }
