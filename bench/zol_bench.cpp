@@ -22,6 +22,7 @@
 #include "fs/folder_listing.h"
 #include "fs/journal_entry.h"
 #include "fs/volumes.h"
+#include "names/failure.h"
 #include "platform/qt_host.h"
 #include "rename/batch_engine.h"
 #include "rename/naming.h"
@@ -39,12 +40,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,9 +196,11 @@ public:
             QCoreApplication::processEvents();
     }
 
-    void checkNoMessages() const
+    void checkNoMessages() const { checkMessages({}); }
+
+    void checkMessages(const QStringList &expected) const
     {
-        if (!host.messages.isEmpty())
+        if (host.messages != expected)
             fail("the window said: " + host.messages.join(QStringLiteral(" / ")).toStdString());
     }
 
@@ -258,6 +264,34 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The batches timed without their journal run as a user's does whose journal
+// cannot be written: a file lies where the journal's folder would be made, so
+// the first record fails, the entry is given up, and the renaming goes on
+// with nothing written down. The batch says so once, as it ends.
+QByteArray blockedStateHome;
+
+class WithoutJournal {
+public:
+    WithoutJournal()
+        : m_saved(qgetenv("XDG_STATE_HOME"))
+    {
+        qputenv("XDG_STATE_HOME", blockedStateHome);
+    }
+    ~WithoutJournal() { qputenv("XDG_STATE_HOME", m_saved); }
+    WithoutJournal(const WithoutJournal &) = delete;
+    WithoutJournal &operator=(const WithoutJournal &) = delete;
+
+    // What the window says at the end of such a batch.
+    static QString message()
+    {
+        return QStringLiteral("This batch cannot be undone: ZOL cannot write its journal in %1/zol/ (%2).")
+            .arg(QFile::decodeName(blockedStateHome), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    }
+
+private:
+    QByteArray m_saved;
+};
+
 struct BatchJob {
     int files;
     FloorMode mode;
@@ -279,7 +313,9 @@ double zolBatch(const BatchJob &job)
     Folder folder(job.parent);
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     Window w(folder.bare());
-    w.window->batchRename().setJournalling(job.journal);
+    std::optional<WithoutJournal> withoutJournal;
+    if (!job.journal)
+        withoutJournal.emplace();
     if (job.mode == FloorMode::Add) {
         w.c().optAdd->setChecked(true);
     } else {
@@ -295,7 +331,7 @@ double zolBatch(const BatchJob &job)
     w.c().cmdGoChange->click();
     const double ms = elapsedMs(timer);
 
-    w.checkNoMessages();
+    w.checkMessages(job.journal ? QStringList() : QStringList{WithoutJournal::message()});
     if (countStartingWith(folder.native(), prefixOf(job.mode).toStdString()) != job.files)
         fail("the batch did not rename every file");
     return ms;
@@ -330,11 +366,14 @@ double engineBatch(const BatchJob &job)
     createFiles(folder.native(), job.files, job.preview ? 1024 : 0);
     const QString path = folder.path();
     const QString prefix = prefixOf(job.mode);
+    std::optional<WithoutJournal> withoutJournal;
+    if (!job.journal)
+        withoutJournal.emplace();
     QElapsedTimer timer;
     timer.start();
     {
         const fs::RenamingFolder renaming(path);
-        JournalSession journal(job.journal ? JournalSession::Scope::Batch : JournalSession::Scope::None,
+        JournalSession journal(JournalSession::Scope::Batch,
                                {0, job.mode == FloorMode::Add ? fs::kAdd : fs::kChange, path, prefix, 0});
         const qint64 longestName = fs::longestName(path);
         const QByteArray asciiPrefix = prefix.toLatin1();
@@ -349,9 +388,11 @@ double engineBatch(const BatchJob &job)
                                     return naming::changedAscii(asciiPrefix, 5, position, old, longestName, out);
                                 }};
         BatchEngine engine(fs::listFiles(path, {}), renaming, path, wanted, journal);
-        for (int position = 0; position < engine.count(); ++position) {
-            if (!engine.renameAt(position))
-                fail("the engine failed: " + engine.failure().toStdString());
+        try {
+            for (int position = 0; position < engine.count(); ++position)
+                engine.renameAt(position);
+        } catch (const Failure &failure) {
+            fail("the engine failed: " + failure.text().toStdString());
         }
         journal.ended({});
     }
@@ -877,6 +918,10 @@ int main(int argc, char *argv[])
     // busy disk does not time itself in a figure; and never in the user's.
     QTemporaryDir state(memoryFolder() + QStringLiteral("/zol-bench-state-XXXXXX"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    blockedStateHome = QFile::encodeName(state.path() + QStringLiteral("/blocked"));
+    QFile blocked(QFile::decodeName(blockedStateHome));
+    if (!blocked.open(QIODevice::WriteOnly))
+        fail("cannot make " + blockedStateHome.toStdString());
 
     const int roundsWanted = qEnvironmentVariableIntValue("ZOL_BENCH_ROUNDS");
     std::printf("folders in %s, %d cores\n", qPrintable(memoryFolder()), usableCores());

@@ -1,6 +1,6 @@
 #include "fs/delete_entry.h"
 
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/failure.h"
 
 #include <cerrno>
@@ -11,7 +11,7 @@ namespace zol::fs {
 
 void deleteEntry(const QString &path)
 {
-    if (unlink(sys::systemPath(path).constData()) != 0)
+    if (unlink(systemPath(path).constData()) != 0)
         throw Failure::fromErrno(errno);
 }
 

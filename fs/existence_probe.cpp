@@ -1,6 +1,8 @@
 #include "fs/existence_probe.h"
 
-#include "fs/sys.h"
+#include "fs/dir_handle.h"
+#include "fs/entry_kind.h"
+#include "fs/system_path.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -71,24 +73,24 @@ bool hasWildcard(const QString &name)
 QString findMatch(const QString &folder, const QString &pattern)
 {
     // A missing folder, or one that is no full path, holds no file.
-    if (!sys::trySystemPath(folder))
+    if (!trySystemPath(folder))
         return {};
-    sys::DirHandle dir;
+    DirHandle dir;
     try {
-        dir = sys::openFolder(folder);
+        dir = openFolder(folder);
     } catch (const Failure &failure) {
         if (failure.errorNumber() == ENOENT || failure.errorNumber() == ENOTDIR)
             return {};
         throw;
     }
     const std::u32string wanted = codePoints(pattern);
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
-        if (sys::isHiddenName(entry->d_name))
+    while (const dirent *entry = nextEntry(dir.get())) {
+        if (isHiddenName(entry->d_name))
             continue;
         const QString name = decodeName(QByteArray(entry->d_name));
         if (!matchesPattern(codePoints(name), wanted))
             continue;
-        if (sys::isCountedFile(entry->d_name, sys::kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false)))
+        if (isCountedFile(entry->d_name, kindOf(dirfd(dir.get()), entry->d_name, entry->d_type, false)))
             return name;
     }
     return {};
@@ -97,8 +99,8 @@ QString findMatch(const QString &folder, const QString &pattern)
 // Gives name when the counted file is at exactly this path.
 QString probeName(const QString &path, const QString &name)
 {
-    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
-    if (!bytes || !sys::isCountedAt(AT_FDCWD, bytes->constData()))
+    const std::optional<QByteArray> bytes = trySystemPath(path);
+    if (!bytes || !isCountedAt(AT_FDCWD, bytes->constData()))
         return {};
     return name;
 }
@@ -120,8 +122,8 @@ bool listsExactName(const QString &path)
 {
     const SplitPath split = splitPath(path);
     const QByteArray wanted = encodePath(split.name);
-    const sys::DirHandle dir = sys::openFolder(split.folder);
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
+    const DirHandle dir = openFolder(split.folder);
+    while (const dirent *entry = nextEntry(dir.get())) {
         if (wanted == entry->d_name)
             return true;
     }

@@ -1,6 +1,6 @@
 #include "fs/file_identity.h"
 
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/failure.h"
 
 #include <QByteArray>
@@ -20,7 +20,6 @@
 
 namespace zol::fs {
 
-using sys::systemPath;
 
 namespace {
 
@@ -76,13 +75,23 @@ quint64 handleDigest(int dirFd, const char *name)
 
 } // namespace
 
+bool isOneFile(const FileIdentity &a, const FileIdentity &b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+bool isOneFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool isSameFile(const FileIdentity &recorded, const FileIdentity &found)
 {
     if (recorded.inodesKept) {
         const bool bornLater = recorded.born != 0 && found.born > recorded.born;
         const bool anotherGeneration =
             recorded.generation != 0 && found.generation != 0 && recorded.generation != found.generation;
-        return recorded.device == found.device && recorded.inode == found.inode && !bornLater && !anotherGeneration;
+        return isOneFile(recorded, found) && !bornLater && !anotherGeneration;
     }
     // Such volumes keep times coarser than the kernel shows them at first
     // (FAT to two seconds, sftp to one), so a time within the coarsest is the

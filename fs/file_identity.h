@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 // A file's identity tells the file a rename was made to from another that
 // has taken its name since, so that an undo only ever puts back the file
 // that was renamed.
@@ -30,6 +32,13 @@ struct FileIdentity {
     // where it keeps no birth time; it is 0 when not known.
     quint64 generation = 0;
 };
+
+// Tells whether two entries looked at, at one moment, are one file, under two
+// names or one: one device and one inode. This is the one test of it; a file
+// recorded earlier is told by isSameFile, which also knows a reused inode.
+bool isOneFile(const FileIdentity &a, const FileIdentity &b);
+// The same of two entries as the system's stat gives them.
+bool isOneFile(const struct stat &a, const struct stat &b);
 
 // Tells whether what is found now is the file recorded, by what its volume
 // keeps.

@@ -1,12 +1,17 @@
 #include "fs/folder_listing.h"
 
-#include "fs/sys.h"
+#include "fs/entry_kind.h"
+#include "fs/system_path.h"
+#include "fs/unique_fd.h"
+#include "names/bare_name.h"
 #include "names/failure.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -33,23 +38,37 @@ std::size_t usableCores()
 
 // Runs work(from, to) over [0, count), in shares on as many threads as the
 // process has cores, all done before it returns. Asking the system about one
-// file at a time is most of the cost of listing a large folder.
+// file at a time is most of the cost of listing a large folder. A failure of
+// any share is thrown once every share has ended.
 void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::size_t)> &work)
 {
     const std::size_t threads = count < kEntriesWorthSharing ? 1 : usableCores();
     const std::size_t share = (count + threads - 1) / threads;
+    std::mutex failedLock;
+    std::exception_ptr failed;
+    const auto shareOf = [&](std::size_t from, std::size_t to) {
+        try {
+            work(from, to);
+        } catch (...) {
+            const std::lock_guard<std::mutex> locked(failedLock);
+            if (!failed)
+                failed = std::current_exception();
+        }
+    };
     std::vector<std::thread> helpers;
     std::size_t from = share;
     try {
         for (; from < count; from += share)
-            helpers.emplace_back(work, from, std::min(count, from + share));
+            helpers.emplace_back(shareOf, from, std::min(count, from + share));
     } catch (const std::system_error &) {
         // No more threads to be had: the caller does the rest itself.
-        work(from, count);
+        shareOf(from, count);
     }
-    work(0, std::min(count, share));
+    shareOf(0, std::min(count, share));
     for (std::thread &helper : helpers)
         helper.join();
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 } // namespace
@@ -61,16 +80,13 @@ constexpr std::size_t kEntriesBuffer = 256 * 1024;
 // The folder is opened as opendir opens one.
 struct FolderEntries::OpenFolder {
     explicit OpenFolder(const QString &folder)
-        : fd(open(sys::systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
+        : fd(open(systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
     {
-        if (fd < 0)
+        if (!fd.isOpen())
             throw Failure::fromErrno(errno);
     }
-    ~OpenFolder() { ::close(fd); }
-    OpenFolder(const OpenFolder &) = delete;
-    OpenFolder &operator=(const OpenFolder &) = delete;
 
-    int fd;
+    UniqueFd fd;
 };
 
 FolderEntries::FolderEntries(const QString &folder)
@@ -79,7 +95,7 @@ FolderEntries::FolderEntries(const QString &folder)
 {
     std::vector<char> buffer(kEntriesBuffer);
     for (;;) {
-        const ssize_t got = getdents64(m_open->fd, buffer.data(), buffer.size());
+        const ssize_t got = getdents64(m_open->fd.get(), buffer.data(), buffer.size());
         if (got < 0)
             throw Failure::fromErrno(errno);
         if (got == 0)
@@ -87,9 +103,10 @@ FolderEntries::FolderEntries(const QString &folder)
         for (ssize_t at = 0; at < got;) {
             const auto *entry = reinterpret_cast<const dirent64 *>(buffer.data() + at);
             at += entry->d_reclen;
-            if (sys::isDotEntry(entry->d_name))
+            const qsizetype length = qsizetype(std::strlen(entry->d_name));
+            if (isDotName(QByteArrayView(entry->d_name, length)))
                 continue;
-            m_names.append(entry->d_name, qsizetype(std::strlen(entry->d_name)), entry->d_type);
+            m_names.append(entry->d_name, length, entry->d_type);
         }
     }
 }
@@ -99,14 +116,14 @@ FolderEntries::~FolderEntries() = default;
 NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
 {
     NameList names = std::move(entries.m_names);
-    const int dirFd = entries.m_open->fd;
+    const int dirFd = entries.m_open->fd.get();
     std::vector<unsigned char> kept(std::size_t(names.size()));
     onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const char *name = names.bytesAt(qsizetype(i));
-            if (!shown.hidden && sys::isHiddenName(name))
+            if (!shown.hidden && isHiddenName(name))
                 continue;
-            const sys::EntryKind kind = sys::kindOf(dirFd, name, names.kindAt(qsizetype(i)), !shown.readOnly);
+            const EntryKind kind = kindOf(dirFd, name, names.kindAt(qsizetype(i)), !shown.readOnly);
             kept[i] = !kind.isFolder() && (shown.system || !kind.isSystem()) && (shown.readOnly || !kind.isReadOnly());
         }
     });
@@ -125,13 +142,13 @@ NameList listFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> listFolders(const FolderEntries &entries)
 {
-    const int dirFd = entries.m_open->fd;
+    const int dirFd = entries.m_open->fd.get();
     std::vector<QString> names;
     for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
         const char *name = entries.m_names.bytesAt(i);
-        if (sys::isHiddenName(name))
+        if (isHiddenName(name))
             continue;
-        if (sys::kindOf(dirFd, name, entries.m_names.kindAt(i), false).isFolder())
+        if (kindOf(dirFd, name, entries.m_names.kindAt(i), false).isFolder())
             names.push_back(entries.m_names[i]);
     }
     sortNames(names);

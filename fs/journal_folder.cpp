@@ -1,7 +1,8 @@
 #include "fs/journal_folder.h"
 
+#include "fs/dir_handle.h"
 #include "fs/places.h"
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/failure.h"
 #include "names/names.h"
 
@@ -75,7 +76,7 @@ QString journalFolder()
 
 std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
 {
-    QByteArray bytes = sys::systemPath(path);
+    QByteArray bytes = systemPath(path);
     // A trailing "/" would have a link to a folder followed.
     while (bytes.size() > 1 && bytes.endsWith('/'))
         bytes.chop(1);
@@ -87,17 +88,17 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
         else if (errno != EEXIST)
             throw Failure::fromErrno(errno);
     }
-    const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.isOpen()) {
         if (errno == ENOENT && !make)
             return std::nullopt;
         if (errno == ENOTDIR || errno == ELOOP)
             throw notAFolder(bytes);
         throw Failure::fromErrno(errno);
     }
-    JournalFolder folder(fd, std::move(madeIn));
+    JournalFolder folder(std::move(fd), std::move(madeIn));
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(folder.fd(), &st) != 0)
         throw Failure::fromErrno(errno);
     // Whoever may write in the folder may put there an entry that renames
     // the user's files, or take away one that would put them back.
@@ -108,46 +109,32 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
     return folder;
 }
 
-JournalFolder::JournalFolder(int fd, std::optional<QByteArray> madeIn)
-    : m_fd(fd)
+JournalFolder::JournalFolder(UniqueFd fd, std::optional<QByteArray> madeIn)
+    : m_fd(std::move(fd))
     , m_madeIn(std::move(madeIn))
 {
-}
-
-JournalFolder::JournalFolder(JournalFolder &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
-    , m_madeIn(std::move(other.m_madeIn))
-{
-}
-
-JournalFolder::~JournalFolder()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 std::vector<EntryFile> JournalFolder::entries() const
 {
     // The folder is listed through a descriptor of its own, so that the
     // folder's own descriptor keeps its place.
-    const int listed = openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0)
+    UniqueFd listed(openat(fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listed.isOpen())
         throw Failure::fromErrno(errno);
-    const sys::DirHandle dir(fdopendir(listed));
-    if (!dir) {
-        const int error = errno;
-        ::close(listed);
-        throw Failure::fromErrno(error);
-    }
+    const DirHandle dir(fdopendir(listed.get()));
+    if (!dir)
+        throw Failure::fromErrno(errno);
+    listed.release(); // the folder's reading closes it now
     std::vector<EntryFile> files;
-    while (const dirent *entry = sys::nextEntry(dir.get())) {
+    while (const dirent *entry = nextEntry(dir.get())) {
         const std::optional<qint64> id = entryId(entry->d_name);
         if (!id)
             continue;
         mode_t type = DTTOIF(entry->d_type);
         if (entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            type = fstatat(m_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
+            type = fstatat(fd(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
         }
         files.push_back({*id, QByteArray(entry->d_name), type});
     }
@@ -157,9 +144,12 @@ std::vector<EntryFile> JournalFolder::entries() const
     return files;
 }
 
-int JournalFolder::openEntry(const EntryFile &file) const
+UniqueFd JournalFolder::openEntry(const EntryFile &file) const
 {
-    return openat(m_fd, file.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    UniqueFd entry(openat(fd(), file.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!entry.isOpen())
+        throw Failure::fromErrno(errno);
+    return entry;
 }
 
 bool JournalFolder::isHeld(int fd)
@@ -173,16 +163,13 @@ bool JournalFolder::isHeld(int fd)
 
 void JournalFolder::sync()
 {
-    if (fsync(m_fd) != 0)
+    if (fsync(fd()) != 0)
         throw Failure::fromErrno(errno);
     if (!m_madeIn)
         return;
-    const int above = ::open(m_madeIn->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int error = above < 0 || fsync(above) != 0 ? errno : 0;
-    if (above >= 0)
-        ::close(above);
-    if (error)
-        throw Failure::fromErrno(error);
+    const UniqueFd above(::open(m_madeIn->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!above.isOpen() || fsync(above.get()) != 0)
+        throw Failure::fromErrno(errno);
     m_madeIn.reset();
 }
 

@@ -4,6 +4,8 @@
 // opened once, checked to be a folder of the user's own that nobody else may
 // write, and from then on named only through that descriptor, so that a
 // folder swapped in after the check is never followed.
+#include "fs/unique_fd.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,22 +50,19 @@ public:
     // another user, or one that others may write in.
     static std::optional<JournalFolder> open(const QString &path, bool make);
 
-    JournalFolder(JournalFolder &&other) noexcept;
+    JournalFolder(JournalFolder &&other) noexcept = default;
     JournalFolder &operator=(JournalFolder &&other) = delete;
-    JournalFolder(const JournalFolder &) = delete;
-    JournalFolder &operator=(const JournalFolder &) = delete;
-    ~JournalFolder();
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
 
     // Lists the entries' files, oldest first, those out of range last.
     // Throws zol::Failure when the folder cannot be read.
     std::vector<EntryFile> entries() const;
 
-    // Opens the entry's file for reading, or gives -1 with errno set: the
-    // file itself, never a link's target, and never waited on (a FIFO opened
-    // so does not block).
-    int openEntry(const EntryFile &file) const;
+    // Opens the entry's file for reading: the file itself, never a link's
+    // target, and never waited on (a FIFO opened so does not block). Throws
+    // zol::Failure where it cannot be opened.
+    UniqueFd openEntry(const EntryFile &file) const;
 
     // Tells whether another program holds the open entry's file, as it does
     // while it writes the entry.
@@ -86,9 +85,9 @@ public:
     static QString whyNotTrusted(const struct stat &st);
 
 private:
-    JournalFolder(int fd, std::optional<QByteArray> madeIn);
+    JournalFolder(UniqueFd fd, std::optional<QByteArray> madeIn);
 
-    int m_fd = -1;
+    UniqueFd m_fd;
     std::optional<QByteArray> m_madeIn; // the folder above, when the folder was made now
 };
 

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zol::fs {
 
@@ -21,55 +20,36 @@ constexpr char kLockName[] = "lock";
 
 // Opens the lock's file, making it where it is missing. A journal on a volume
 // mounted read-only is locked all the same, through a file made before.
-int openLockFile(int folder)
+UniqueFd openLockFile(int folder)
 {
     const int fd = openat(folder, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EROFS && errno != EACCES))
-        return fd;
-    return openat(folder, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        return UniqueFd(fd);
+    return UniqueFd(openat(folder, kLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
 } // namespace
 
 std::optional<JournalLock> JournalLock::take(const JournalFolder &folder, Kind kind)
 {
-    const int fd = openLockFile(folder.fd());
-    if (fd < 0)
+    UniqueFd fd = openLockFile(folder.fd());
+    if (!fd.isOpen())
         throw Failure::fromErrno(errno);
-    JournalLock lock(fd);
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(fd.get(), &st) != 0)
         throw Failure::fromErrno(errno);
     if (!S_ISREG(st.st_mode))
         throw Failure(QStringLiteral("the %1 in it is not a file").arg(QLatin1String(kLockName)), EINVAL);
-    if (flock(fd, (kind == Kind::Alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
-        return lock;
+    if (flock(fd.get(), (kind == Kind::Alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        return JournalLock(std::move(fd));
     if (errno == EWOULDBLOCK)
         return std::nullopt;
     throw Failure::fromErrno(errno);
 }
 
-JournalLock::JournalLock(int fd)
-    : m_fd(fd)
+JournalLock::JournalLock(UniqueFd fd)
+    : m_fd(std::move(fd))
 {
-}
-
-JournalLock::JournalLock(JournalLock &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
-{
-}
-
-JournalLock &JournalLock::operator=(JournalLock &&other) noexcept
-{
-    // The lock held before goes with other.
-    std::swap(m_fd, other.m_fd);
-    return *this;
-}
-
-JournalLock::~JournalLock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 } // namespace zol::fs

@@ -7,6 +7,8 @@
 // shared while it writes its entry, so that no undo runs meanwhile. Nobody
 // waits for it: the window must never freeze, and a second undo has nothing
 // left to do once the first has ended.
+#include "fs/unique_fd.h"
+
 #include <optional>
 
 namespace zol::fs {
@@ -25,16 +27,10 @@ public:
     // throws zol::Failure where it cannot be taken for any other reason.
     static std::optional<JournalLock> take(const JournalFolder &folder, Kind kind);
 
-    JournalLock(JournalLock &&other) noexcept;
-    JournalLock &operator=(JournalLock &&other) noexcept;
-    JournalLock(const JournalLock &) = delete;
-    JournalLock &operator=(const JournalLock &) = delete;
-    ~JournalLock();
-
 private:
-    explicit JournalLock(int fd);
+    explicit JournalLock(UniqueFd fd);
 
-    int m_fd = -1;
+    UniqueFd m_fd; // the lock goes with it
 };
 
 } // namespace zol::fs

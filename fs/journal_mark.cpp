@@ -2,6 +2,7 @@
 
 #include "fs/journal_folder.h"
 #include "fs/journal_records.h"
+#include "fs/unique_fd.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -37,15 +38,14 @@ void writeMark(const QString &journalFolder, const UnrecordedMark &mark)
     // mark before took is where this one is written.
     if (unlinkat(folder->fd(), kMarkName, 0) != 0 && errno != ENOENT)
         throw Failure::fromErrno(errno);
-    const int fd = openat(folder->fd(), kMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    const UniqueFd fd(openat(folder->fd(), kMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.isOpen())
         throw Failure::fromErrno(errno);
-    const ssize_t wrote = write(fd, text.constData(), std::size_t(text.size()));
+    const ssize_t wrote = write(fd.get(), text.constData(), std::size_t(text.size()));
     // A write cut short on a regular file found no more room.
     int error = wrote < 0 ? errno : wrote != text.size() ? ENOSPC : 0;
-    if (error == 0 && fdatasync(fd) != 0)
+    if (error == 0 && fdatasync(fd.get()) != 0)
         error = errno;
-    ::close(fd);
     if (error != 0) {
         // A mark cut short is none; it goes.
         unlinkat(folder->fd(), kMarkName, 0);
@@ -64,16 +64,15 @@ std::optional<UnrecordedMark> readMark(const QString &journalFolder)
 
 std::optional<UnrecordedMark> readMark(const JournalFolder &folder)
 {
-    const int fd = openat(folder.fd(), kMarkName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const UniqueFd fd(openat(folder.fd(), kMarkName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
         return std::nullopt;
     struct stat st {};
     QByteArray content(kLongestMark + 1, '\0');
     ssize_t got = -1;
     // Only the user may have written it, and under no other name.
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && JournalFolder::whyNotTrusted(st).isEmpty())
-        got = read(fd, content.data(), std::size_t(content.size()));
-    ::close(fd);
+    if (fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && JournalFolder::whyNotTrusted(st).isEmpty())
+        got = read(fd.get(), content.data(), std::size_t(content.size()));
     if (got < 0 || got > kLongestMark)
         return std::nullopt;
     content.truncate(got);

@@ -3,6 +3,7 @@
 #include "fs/file_identity.h"
 #include "fs/journal_folder.h"
 #include "fs/journal_records.h"
+#include "fs/unique_fd.h"
 #include "names/failure.h"
 
 #include <QByteArray>
@@ -76,23 +77,10 @@ std::optional<QByteArray> entryContent(int fd, QString &why)
     }
 }
 
-// Reads the entry that the file holds, and gives none when it holds not even
-// one whole record, or has been dropped meanwhile.
-std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
+// Reads the entry that the open file holds, and gives none when it holds
+// not even one whole record.
+std::optional<JournalEntry> readOpenEntry(const EntryFile &file, int fd)
 {
-    if (file.id == kOutOfRange)
-        return outOfRange(file);
-    if (!S_ISREG(file.type))
-        return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
-    const int fd = folder.openEntry(file);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        // A link was put there after the listing.
-        if (errno == ELOOP)
-            return noFile(file.id, S_IFLNK);
-        return unreadable(file.id, Failure::fromErrno(errno).text());
-    }
     struct stat st {};
     QString why;
     QString notTrusted;
@@ -106,7 +94,6 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
     if (why.isEmpty() && notTrusted.isEmpty())
         content = entryContent(fd, why);
     const bool held = content && JournalFolder::isHeld(fd);
-    ::close(fd);
     if (!notTrusted.isEmpty())
         return untrusted(file.id, notTrusted);
     if (!content)
@@ -117,6 +104,28 @@ std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFi
         entry->beingWritten = held;
     }
     return entry;
+}
+
+// Reads the entry that the file holds, and gives none when it holds not even
+// one whole record, or has been dropped meanwhile.
+std::optional<JournalEntry> readEntry(const JournalFolder &folder, const EntryFile &file)
+{
+    if (file.id == kOutOfRange)
+        return outOfRange(file);
+    if (!S_ISREG(file.type))
+        return file.type == 0 ? std::nullopt : std::optional(noFile(file.id, file.type));
+    UniqueFd fd;
+    try {
+        fd = folder.openEntry(file);
+    } catch (const Failure &failure) {
+        if (failure.errorNumber() == ENOENT)
+            return std::nullopt;
+        // A link was put there after the listing.
+        if (failure.errorNumber() == ELOOP)
+            return noFile(file.id, S_IFLNK);
+        return unreadable(file.id, failure.text());
+    }
+    return readOpenEntry(file, fd.get());
 }
 
 } // namespace

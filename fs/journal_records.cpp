@@ -1,5 +1,6 @@
 #include "fs/journal_records.h"
 
+#include "names/bare_name.h"
 #include "names/encoding.h"
 
 #include <array>
@@ -131,13 +132,6 @@ std::optional<QByteArray> unescaped(QByteArrayView field)
         i += 2;
     }
     return bytes;
-}
-
-// Tells whether the name is that of one file in the entry's folder, and
-// nothing else.
-bool isBareName(const QByteArray &name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
 }
 
 template<typename Integer>

@@ -32,6 +32,19 @@ constexpr int kKeptEntries = 20;
 // full disk shows when the room is taken, never when a record is written.
 constexpr qsizetype kGrowth = qsizetype(1) << 20;
 
+// Tells whether a program still writes the entry: it holds the entry's file.
+// A file that cannot be opened is held by none, and goes as any other.
+bool isBeingWritten(const JournalFolder &folder, const EntryFile &file)
+{
+    if (!S_ISREG(file.type))
+        return false;
+    try {
+        return JournalFolder::isHeld(folder.openEntry(file).get());
+    } catch (const Failure &) {
+        return false;
+    }
+}
+
 // Drops the oldest entries until the newest kKeptEntries are left within
 // kKeptBytes, keeping the current one and any that a program still writes.
 // An entry that is no file counts as one, and goes without being opened.
@@ -50,14 +63,10 @@ void dropOldEntries(const JournalFolder &folder, qint64 current)
     for (std::size_t i = 0; i < files.size() && (left > kKeptEntries || total > kKeptBytes); ++i) {
         if (files[i].id == current)
             continue;
-        const int fd = S_ISREG(files[i].type) ? folder.openEntry(files[i]) : -1;
-        const bool held = fd >= 0 && JournalFolder::isHeld(fd);
-        if (!held && unlinkat(folder.fd(), files[i].name.constData(), 0) == 0) {
+        if (!isBeingWritten(folder, files[i]) && unlinkat(folder.fd(), files[i].name.constData(), 0) == 0) {
             total -= sizes[i];
             --left;
         }
-        if (fd >= 0)
-            ::close(fd);
     }
 }
 
@@ -76,7 +85,7 @@ JournalWriter::~JournalWriter()
 
 void JournalWriter::renaming(QByteArrayView oldName, QByteArrayView newName, const FileIdentity &identity)
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         begin();
     write(8 + RecordText::room(oldName.size()) + RecordText::room(newName.size()) + RecordText::kIdentityRoom,
           [&](RecordText &text) {
@@ -119,9 +128,9 @@ void JournalWriter::sync()
 
 void JournalWriter::end(const Ending &ending, bool evenEmpty)
 {
-    if (m_fd < 0 && !evenEmpty)
+    if (!m_fd.isOpen() && !evenEmpty)
         return; // nothing was renamed, so there is no entry
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         begin();
     const QByteArray failure = encodePath(ending.failure);
     write(12 + RecordText::room(failure.size()), [&](RecordText &text) {
@@ -133,7 +142,7 @@ void JournalWriter::end(const Ending &ending, bool evenEmpty)
     const bool nameSynced = m_timer != nullptr;
     m_timer.reset();
     unmap();
-    const int error = fdatasync(m_fd) == 0 ? 0 : errno;
+    const int error = fdatasync(m_fd.get()) == 0 ? 0 : errno;
     close();
     if (error)
         throw Failure::fromErrno(error);
@@ -175,8 +184,8 @@ void JournalWriter::begin()
                           EOVERFLOW);
         }
         const QByteArray name = JournalFolder::entryName(++id);
-        m_fd = openat(m_folder->fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
+        m_fd = UniqueFd(openat(m_folder->fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (m_fd.isOpen()) {
             m_name = name;
             m_id = id;
             break;
@@ -188,11 +197,11 @@ void JournalWriter::begin()
     // running batch alone and the entry stays when other programs drop old
     // ones. It is opened for writing, as a network share locks only such
     // files.
-    m_lockFd = openat(m_folder->fd(), m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (m_lockFd < 0)
+    m_lockFd = UniqueFd(openat(m_folder->fd(), m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!m_lockFd.isOpen())
         throw Failure::fromErrno(errno);
     // Others hold it only for the moment it takes to tell that nobody else does.
-    while (flock(m_lockFd, LOCK_EX) != 0) {
+    while (flock(m_lockFd.get(), LOCK_EX) != 0) {
         if (errno != EINTR)
             throw Failure::fromErrno(errno);
     }
@@ -216,7 +225,7 @@ void JournalWriter::begin()
 template<typename Fill>
 void JournalWriter::write(qsizetype room, Fill fill)
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         throw Failure::fromErrno(EBADF);
     if (m_used + room > m_mapped)
         grow(room);
@@ -233,10 +242,10 @@ void JournalWriter::grow(qsizetype needed)
     const qsizetype size = std::min<qsizetype>(m_mapped + std::max(needed, kGrowth), kKeptBytes);
     // The room is taken from the volume now, so that a full disk is a
     // failure here and never a fault when memory of the file is written.
-    if (const int error = posix_fallocate(m_fd, m_mapped, size - m_mapped); error != 0)
+    if (const int error = posix_fallocate(m_fd.get(), m_mapped, size - m_mapped); error != 0)
         throw Failure::fromErrno(error);
     void *map = m_map ? mremap(m_map, std::size_t(m_mapped), std::size_t(size), MREMAP_MAYMOVE)
-                      : mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+                      : mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, m_fd.get(), 0);
     if (map == MAP_FAILED)
         throw Failure::fromErrno(errno);
     m_map = static_cast<char *>(map);
@@ -249,11 +258,11 @@ void JournalWriter::written()
         m_timer->written();
         return;
     }
-    if (fdatasync(m_fd) != 0)
+    if (fdatasync(m_fd.get()) != 0)
         throw Failure::fromErrno(errno);
     // The entry is new: its name in the folder is made to last too.
     m_folder->sync();
-    m_timer = std::make_unique<SyncTimer>(m_fd);
+    m_timer = std::make_unique<SyncTimer>(m_fd.get());
 }
 
 void JournalWriter::unmap()
@@ -264,9 +273,9 @@ void JournalWriter::unmap()
     m_mapped = 0;
     // The room not written goes, so the entry's size is what it holds.
     // Should that fail, the zeros after the records read as its end all the same.
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         return;
-    [[maybe_unused]] const int trimmed = ftruncate(m_fd, m_used);
+    [[maybe_unused]] const int trimmed = ftruncate(m_fd.get(), m_used);
 }
 
 void JournalWriter::close()
@@ -274,12 +283,8 @@ void JournalWriter::close()
     // The timer's thread is done with the file before it is closed.
     m_timer.reset();
     unmap();
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
-    m_lockFd = -1;
+    m_fd.reset();
+    m_lockFd.reset();
 }
 
 } // namespace zol::fs

@@ -3,6 +3,7 @@
 #include "fs/journal_entry.h"
 #include "fs/journal_lock.h"
 #include "fs/sync_timer.h"
+#include "fs/unique_fd.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -73,12 +74,12 @@ private:
     std::optional<JournalLock> m_lock;       // while the entry is written
     QByteArray m_name;                       // the entry's file in the folder
     qint64 m_id = 0;
-    int m_fd = -1;
+    UniqueFd m_fd;
     // The lock that tells a running writer is taken on a description of its
     // own: a mapping keeps its file's description alive for a while after a
     // killed process has gone, and a lock taken on that one would outlive it
     // too.
-    int m_lockFd = -1;
+    UniqueFd m_lockFd;
     char *m_map = nullptr;
     qsizetype m_mapped = 0;
     qsizetype m_used = 0;

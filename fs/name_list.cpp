@@ -1,7 +1,6 @@
 #include "fs/name_list.h"
 
 #include "fs/name_order.h"
-#include "fs/sys.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -12,7 +11,7 @@ namespace zol::fs {
 
 QString NameList::operator[](qsizetype i) const
 {
-    return sys::nameOf(bytesAt(i), lengthAt(i));
+    return decodeName(bytesAt(i), lengthAt(i));
 }
 
 void NameList::append(const char *bytes, qsizetype length, unsigned char kind)

@@ -1,6 +1,5 @@
 #include "fs/name_order.h"
 
-#include "fs/sys.h"
 #include "names/encoding.h"
 
 #include <QString>
@@ -49,7 +48,7 @@ public:
         const qsizetype length = qsizetype(std::strlen(name));
         if (isAscii(QByteArrayView(name, length)))
             return {asciiPrefix(name), start};
-        m_folded.push_back({foldedName(sys::nameOf(name, length)), start});
+        m_folded.push_back({foldedName(decodeName(name, length)), start});
         return {foldedPrefix(m_folded.back().text), kBeyondAscii | quint32(m_folded.size() - 1)};
     }
 
@@ -141,7 +140,7 @@ private:
     QString nameAt(quint32 key) const
     {
         const char *name = m_bytes + startOf(key);
-        return sys::nameOf(name, qsizetype(std::strlen(name)));
+        return decodeName(name, qsizetype(std::strlen(name)));
     }
 
     const char *m_bytes;

@@ -1,6 +1,6 @@
 #include "fs/places.h"
 
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -58,7 +58,7 @@ QString homeFolder()
 
 QString resolvedFolder(const QString &folder)
 {
-    const std::optional<QByteArray> path = sys::trySystemPath(folder);
+    const std::optional<QByteArray> path = trySystemPath(folder);
     char *resolved = path ? realpath(path->constData(), nullptr) : nullptr;
     if (!resolved)
         return folder;

@@ -1,6 +1,6 @@
 #include "fs/rename_entry.h"
 
-#include "fs/sys.h"
+#include "fs/entry_kind.h"
 #include "fs/volume_ways.h"
 #include "names/bare_name.h"
 #include "names/encoding.h"
@@ -22,16 +22,6 @@ Failure notAName(const QString &why)
     return Failure(why, EINVAL);
 }
 
-// Tells whether the bytes are one name in a folder: no "/" that would lead
-// out of it, no NUL that would cut it short into the name of another file,
-// and neither "." nor "..".
-bool isBareName(const char *bytes, qsizetype length)
-{
-    if (std::memchr(bytes, '/', std::size_t(length)) || std::memchr(bytes, '\0', std::size_t(length)))
-        return false;
-    return !(length == 1 && bytes[0] == '.') && !(length == 2 && bytes[0] == '.' && bytes[1] == '.');
-}
-
 // Checks that the bytes are a bare name as the system takes it. An escaped
 // byte is never "/" or a NUL, so the bytes tell what the name would do, and
 // the reason is written only for a name that is refused.
@@ -39,7 +29,7 @@ void checkSystemName(const char *bytes, qsizetype length)
 {
     if (length == 0)
         throw Failure::fromErrno(ENOENT);
-    if (!isBareName(bytes, length))
+    if (!isBareName(QByteArrayView(bytes, length)))
         throw notAName(whyNotAName(decodeName(QByteArray(bytes, length))));
 }
 
@@ -49,19 +39,19 @@ bool renameIfFree(const RenamingFolder &folder, const char *old, const QByteArra
 {
     checkSystemName(old, qsizetype(std::strlen(old)));
     checkSystemName(to.constData(), to.size());
-    if (renameat2(folder.m_fd, old, folder.m_fd, to.constData(), RENAME_NOREPLACE) == 0)
+    if (renameat2(folder.m_fd.get(), old, folder.m_fd.get(), to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     const int error = errno;
     if (error != EEXIST && error != EINVAL)
         throw Failure::fromErrno(error);
     if (error == EINVAL
-        && renameWithoutFlag({folder.m_fd, old, to.constData(), folder.m_path, decodeName(QByteArray(old)), decodeName(to)},
+        && renameWithoutFlag({folder.m_fd.get(), old, to.constData(), folder.m_path, decodeName(QByteArray(old)), decodeName(to)},
                              folder.volumeType(), watch))
         return true;
     // The rename was refused because the name is taken. The probe's rule says
     // whether a file holds it, for which the next numbered name makes room, or
     // an entry that ends the batch.
-    if (sys::isCountedAt(folder.m_fd, to.constData()))
+    if (isCountedAt(folder.m_fd.get(), to.constData()))
         return false;
     throw Failure::fromErrno(EEXIST);
 }
@@ -77,9 +67,9 @@ bool removeSecondName(const RenamingFolder &folder, const QString &name, const Q
     const QByteArray keptBytes = encodePath(kept);
     checkSystemName(bytes.constData(), bytes.size());
     checkSystemName(keptBytes.constData(), keptBytes.size());
-    if (!areTwoNamesOfOneFile(folder.m_fd, keptBytes.constData(), bytes.constData()))
+    if (!areTwoNamesOfOneFile(folder.m_fd.get(), keptBytes.constData(), bytes.constData()))
         return false;
-    if (unlinkat(folder.m_fd, bytes.constData(), 0) != 0)
+    if (unlinkat(folder.m_fd.get(), bytes.constData(), 0) != 0)
         throw Failure::fromErrno(errno);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "fs/renaming_folder.h"
 
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "fs/volumes.h"
 #include "names/failure.h"
 
@@ -14,15 +14,10 @@ namespace zol::fs {
 
 RenamingFolder::RenamingFolder(const QString &folder)
     : m_path(folder)
-    , m_fd(open(sys::systemPath(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    , m_fd(open(systemPath(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         throw Failure::fromErrno(errno);
-}
-
-RenamingFolder::~RenamingFolder()
-{
-    ::close(m_fd);
 }
 
 const QString &RenamingFolder::volumeType() const
@@ -34,17 +29,17 @@ const QString &RenamingFolder::volumeType() const
 
 bool RenamingFolder::isFolder(const QString &path) const
 {
-    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    const std::optional<QByteArray> bytes = trySystemPath(path);
     struct stat other {};
     struct stat held {};
-    return bytes && stat(bytes->constData(), &other) == 0 && fstat(m_fd, &held) == 0 && sys::sameEntry(other, held);
+    return bytes && stat(bytes->constData(), &other) == 0 && fstat(m_fd.get(), &held) == 0 && isOneFile(other, held);
 }
 
 std::optional<FileIdentity> RenamingFolder::identityOf(const char *name) const
 {
     if (!m_inodesKept)
-        m_inodesKept = keepsInodes(m_fd);
-    return identityIn(m_fd, name, *m_inodesKept);
+        m_inodesKept = keepsInodes(m_fd.get());
+    return identityIn(m_fd.get(), name, *m_inodesKept);
 }
 
 } // namespace zol::fs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fs/file_identity.h"
+#include "fs/unique_fd.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +19,6 @@ class RenamingFolder {
 public:
     // The folder ends in "/"; throws zol::Failure when it cannot be opened.
     explicit RenamingFolder(const QString &folder);
-    ~RenamingFolder();
     RenamingFolder(const RenamingFolder &) = delete;
     RenamingFolder &operator=(const RenamingFolder &) = delete;
 
@@ -42,7 +42,7 @@ private:
     const QString &volumeType() const;
 
     QString m_path;
-    int m_fd = -1;
+    UniqueFd m_fd;
     mutable std::optional<QString> m_volumeType;
     mutable std::optional<bool> m_inodesKept; // asked of the volume the first time
 };

@@ -1,6 +1,8 @@
 #include "fs/volume_ways.h"
 
-#include "fs/sys.h"
+#include "fs/file_identity.h"
+#include "fs/system_path.h"
+#include "fs/unique_fd.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
@@ -166,7 +168,7 @@ bool movedByLink(const Move &move)
     struct stat newStat {};
     if (!move.statBoth(oldStat, newStat))
         throw bothNamesLeft(errno, move);
-    if (!sys::sameEntry(oldStat, newStat)) {
+    if (!isOneFile(oldStat, newStat)) {
         // Either the volume numbers each name on its own, or someone else
         // changed a name meanwhile: the new name is taken back only while
         // it still looks like the file.
@@ -186,7 +188,7 @@ bool movedByLink(const Move &move)
 
 bool isFolder(const QString &path)
 {
-    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
+    const std::optional<QByteArray> bytes = trySystemPath(path);
     struct stat st {};
     return bytes && stat(bytes->constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -242,7 +244,7 @@ bool isReservation(const Move &move, int reserved)
     struct stat held {};
     struct stat named {};
     return fstat(reserved, &held) == 0 && fstatat(move.dirFd, move.to, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && sys::sameEntry(held, named) && S_ISREG(named.st_mode) && named.st_size == 0;
+        && isOneFile(held, named) && S_ISREG(named.st_mode) && named.st_size == 0;
 }
 
 // This is the way for volumes that take neither the flag nor hard links:
@@ -255,25 +257,21 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
 {
     if (watch)
         watch->reserving();
-    const int reserved = openat(move.dirFd, move.to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const UniqueFd reservation(openat(move.dirFd, move.to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const int reserved = reservation.get();
     if (reserved < 0 && errno == EEXIST)
         return false;
     if (reserved < 0)
         throw reservationRefused(errno, move, known);
-    if (!isReservation(move, reserved)) {
-        // The name is someone else's entry by now, and not ours to remove.
-        ::close(reserved);
+    // The name is someone else's entry by now, and not ours to remove.
+    if (!isReservation(move, reserved))
         throw Failure::fromErrno(EEXIST);
-    }
     if (watch)
         watch->reserved(move.newPath());
-    if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0) {
-        ::close(reserved);
+    if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0)
         return true;
-    }
     const int error = errno;
     const bool left = isReservation(move, reserved) && unlinkat(move.dirFd, move.to, 0) != 0;
-    ::close(reserved);
     if (left)
         throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(move.newPath()));
     throw Failure::fromErrno(error);
@@ -285,7 +283,7 @@ bool areTwoNamesOfOneFile(int dirFd, const char *a, const char *b)
 {
     struct stat aStat {};
     struct stat bStat {};
-    return freshStat(dirFd, a, aStat) && freshStat(dirFd, b, bStat) && sys::sameEntry(aStat, bStat)
+    return freshStat(dirFd, a, aStat) && freshStat(dirFd, b, bStat) && isOneFile(aStat, bStat)
         && lookAlike(aStat, bStat) && aStat.st_nlink >= 2 && bStat.st_nlink >= 2;
 }
 

@@ -1,6 +1,6 @@
 #include "fs/volumes.h"
 
-#include "fs/sys.h"
+#include "fs/system_path.h"
 #include "names/encoding.h"
 
 #include <QFile>
@@ -76,7 +76,7 @@ QStringList readMountPoints(const QString &mountTable)
 
 QString volumeType(const QString &folder, const QString &mountInfo)
 {
-    const std::optional<QByteArray> path = sys::trySystemPath(folder);
+    const std::optional<QByteArray> path = trySystemPath(folder);
     struct stat st {};
     if (!path || stat(path->constData(), &st) != 0)
         return {};
@@ -98,7 +98,7 @@ QString volumeType(const QString &folder, const QString &mountInfo)
 
 qint64 longestName(const QString &folder)
 {
-    const std::optional<QByteArray> path = sys::trySystemPath(folder);
+    const std::optional<QByteArray> path = trySystemPath(folder);
     const long longest = path ? pathconf(path->constData(), _PC_NAME_MAX) : -1;
     return longest > 0 ? longest : NAME_MAX;
 }

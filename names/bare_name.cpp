@@ -1,6 +1,18 @@
 #include "names/bare_name.h"
 
+#include "names/encoding.h"
+
 namespace zol {
+
+bool isDotName(QByteArrayView name)
+{
+    return name == ".." || name == ".";
+}
+
+bool isBareName(QByteArrayView name)
+{
+    return !name.isEmpty() && !isDotName(name) && !name.contains('/') && !name.contains('\0');
+}
 
 QString whyNotInName(const QString &text)
 {
@@ -13,7 +25,12 @@ QString whyNotInName(const QString &text)
 
 QString whyNotAName(const QString &name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
+    // An escaped byte is never "/" or a NUL, so the bytes tell what the name
+    // would do.
+    const QByteArray bytes = encodePath(name);
+    if (bytes.isEmpty() || isBareName(bytes))
+        return {};
+    if (isDotName(bytes))
         return QStringLiteral("A file cannot be named \"%1\": that name stands for a folder.").arg(name);
     return whyNotInName(name);
 }

@@ -104,6 +104,13 @@ QString decodeName(const QByteArray &bytes)
     return name;
 }
 
+QString decodeName(const char *bytes, qsizetype length)
+{
+    if (isAscii(QByteArrayView(bytes, length)))
+        return QString::fromLatin1(bytes, length);
+    return decodeName(QByteArray::fromRawData(bytes, length));
+}
+
 QByteArray encodePath(const QString &path)
 {
     if (nextLoneSurrogate(path, 0) == path.size())

@@ -10,6 +10,9 @@
 namespace zol {
 
 QString decodeName(const QByteArray &bytes);
+// The same of a name as read from a folder; plain ASCII needs no decoding of
+// its own.
+QString decodeName(const char *bytes, qsizetype length);
 QByteArray encodePath(const QString &path);
 
 // Whether every character, or every byte, is plain ASCII.

@@ -10,6 +10,22 @@
 
 namespace zol {
 
+namespace {
+
+// The free name UniqueName gives, or its failure thrown on: UniqueName
+// hands a failure to a callback rather than throwing it.
+QString freeName(const QString &folder, const QString &wanted, const ExistenceProbeFn &probe)
+{
+    QString failure;
+    const std::optional<QString> free =
+        UniqueName(folder, wanted, probe, [&failure](const QString &text) { failure = text; });
+    if (!free)
+        throw Failure(failure);
+    return *free;
+}
+
+} // namespace
+
 BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, QString folderPath, WantedName wanted,
                          JournalSession &journal)
     : m_files(std::move(files))
@@ -20,21 +36,17 @@ BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, Q
 {
 }
 
-bool BatchEngine::renameAt(int position)
+void BatchEngine::renameAt(int position)
 {
-    try {
-        if (m_wanted.ascii && m_wanted.ascii(position, m_files.bytesAt(position), m_asciiName)) {
-            lowerAsciiName(m_asciiName);
-            return renameToAscii(position, m_asciiName);
-        }
-        const std::optional<QString> name = m_wanted.text(position, m_files[position]);
-        // The name that will be written is the one made free, so a file
-        // system that tells letter case apart cannot hide a clash.
-        return !name || renameTo(position, lowerName(*name), listedFile(position));
-    } catch (const Failure &failure) {
-        m_failure = failure.text();
-        return false;
+    if (m_wanted.ascii && m_wanted.ascii(position, m_files.bytesAt(position), m_asciiName)) {
+        lowerAsciiName(m_asciiName);
+        return renameToAscii(position, m_asciiName);
     }
+    const std::optional<QString> name = m_wanted.text(position, m_files[position]);
+    // The name that will be written is the one made free, so a file
+    // system that tells letter case apart cannot hide a clash.
+    if (name)
+        renameTo(position, lowerName(*name), listedFile(position));
 }
 
 fs::FileIdentity BatchEngine::listedFile(int position) const
@@ -49,27 +61,25 @@ fs::FileIdentity BatchEngine::listedFile(int position) const
     return *file;
 }
 
-bool BatchEngine::renameToAscii(int position, const QByteArray &lowered)
+void BatchEngine::renameToAscii(int position, const QByteArray &lowered)
 {
     const fs::FileIdentity file = listedFile(position);
     if (lowered.isEmpty())
         return renameTo(position, QString(), file);
     if (m_journal.renameIfFree(m_folder, m_files.bytesAt(position), file, lowered))
-        return true;
+        return;
     // Only a name that is taken needs its text, for the numbered names.
-    return renameTo(position, QString::fromLatin1(lowered), file, true);
+    renameTo(position, QString::fromLatin1(lowered), file, true);
 }
 
-bool BatchEngine::renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken)
+void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken)
 {
-    const auto keepFailure = [this](const QString &text) { m_failure = text; };
     // An empty name is no name a rename could be refused on; the probe
     // answers for it.
     if (lowered.isEmpty()) {
-        const std::optional<QString> free = UniqueName(m_folderPath, lowered, fs::literalProbe, keepFailure);
-        if (free)
-            m_journal.renameEntry(m_folder, m_files[position], lowerName(*free), file);
-        return free.has_value();
+        const QString free = freeName(m_folderPath, lowered, fs::literalProbe);
+        m_journal.renameEntry(m_folder, m_files[position], lowerName(free), file);
+        return;
     }
     const char *old = m_files.bytesAt(position);
     // The rename's own refusal is the probe: a name a file holds gives the
@@ -80,7 +90,7 @@ bool BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
             return candidate;
         return m_journal.renameIfFree(m_folder, old, file, encodePath(candidate)) ? QString() : candidate;
     };
-    return UniqueName(QString(), lowered, takenByFile, keepFailure).has_value();
+    freeName(QString(), lowered, takenByFile);
 }
 
 } // namespace zol

@@ -36,28 +36,24 @@ public:
                 JournalSession &journal);
 
     int count() const { return int(m_files.size()); }
-    QString nameAt(int position) const { return m_files[position]; }
-    const char *bytesAt(int position) const { return m_files.bytesAt(position); }
 
-    // Renames the file at position. False once it has failed, and then
-    // failure() says why; nothing is renamed after a failure.
-    bool renameAt(int position);
-    const QString &failure() const { return m_failure; }
+    // Renames the file at position, or throws zol::Failure with why it could
+    // not be renamed; the batch ends there.
+    void renameAt(int position);
 
 private:
     // Gives the identity of the listed file at position as it is now.
     // Throws zol::Failure when it is gone, or another kind of entry has its
     // name.
     fs::FileIdentity listedFile(int position) const;
-    bool renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken = false);
-    bool renameToAscii(int position, const QByteArray &lowered);
+    void renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken = false);
+    void renameToAscii(int position, const QByteArray &lowered);
 
     fs::NameList m_files;
     const fs::RenamingFolder &m_folder;
     QString m_folderPath;
     WantedName m_wanted;
     JournalSession &m_journal;
-    QString m_failure;
     QByteArray m_asciiName; // the wanted name in plain ASCII, its room kept from file to file
 };
 

@@ -161,16 +161,10 @@ void BatchRename::SubtractPrefix()
 void BatchRename::renameAll(const Plan &plan)
 {
     s.StopFlag = false;
-    JournalSession journal(m_journalling ? JournalSession::Scope::Batch : JournalSession::Scope::None,
+    JournalSession journal(JournalSession::Scope::Batch,
                            {QDateTime::currentSecsSinceEpoch(), plan.mode, s.CurFolder, c.txtChange->Text(), 0});
     const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This batch")); };
-    Outcome outcome = Outcome::Failed;
-    try {
-        outcome = walkList(plan.wanted, journal);
-    } catch (const Failure &failure) {
-        ended({fs::Ending::Kind::Failed, failure.text()});
-        throw;
-    }
+    const Outcome outcome = walkList(plan.wanted, journal);
     switch (outcome) {
     case Outcome::Completed:
         ended({fs::Ending::Kind::Done, {}});
@@ -193,6 +187,23 @@ void BatchRename::renameAll(const Plan &plan)
 BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, JournalSession &journal)
 {
     const BatchLock lock(*this);
+    int position = -1; // the file being renamed, once the walk has begun
+    try {
+        return renameEach(wanted, journal, position);
+    } catch (const Failure &failure) {
+        // The file that failed is the one selected, and the renames made
+        // are on the disk while the message waits.
+        if (position >= 0)
+            c.File1->setListIndex(position);
+        m_shownFailure = failure.text();
+        journal.flush();
+        host.message(m_shownFailure);
+        return Outcome::Failed;
+    }
+}
+
+BatchRename::Outcome BatchRename::renameEach(const WantedName &wanted, JournalSession &journal, int &position)
+{
     const fs::RenamingFolder folder(s.CurFolder);
     // The folder opened is the one the files land in: it is checked again
     // by what it is, as its path may lead elsewhere by now, or reach a
@@ -205,7 +216,7 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, JournalSess
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
     const int last = engine.count() - 1;
-    for (int position = 0; position <= last; ++position) {
+    for (position = 0; position <= last; ++position) {
         if (s.StopFlag)
             return Outcome::Stopped;
         // The list selects the file being renamed, and the boxes and the
@@ -216,14 +227,7 @@ BatchRename::Outcome BatchRename::walkList(const WantedName &wanted, JournalSess
         const bool eventsDue = host.pendingEventsDue();
         if (eventsDue || position == last)
             c.File1->setListIndex(position);
-        if (!engine.renameAt(position)) {
-            c.File1->setListIndex(position);
-            m_shownFailure = engine.failure();
-            // The renames made are on the disk while the message waits.
-            journal.flush();
-            host.message(m_shownFailure);
-            return Outcome::Failed;
-        }
+        engine.renameAt(position);
         if (!eventsDue)
             continue;
         host.runPendingEvents();

@@ -20,10 +20,6 @@ public:
     void txtChange_KeyPress(int keyCode);
     void cmdStop_Click();
 
-    // Whether batches write the journal that undoes them; the benchmarks
-    // time a batch without it too.
-    void setJournalling(bool journalling) { m_journalling = journalling; }
-
 private:
     void AddPrefix();
     void ChangeNames();
@@ -57,11 +53,14 @@ private:
     void runMode(const std::function<Plan()> &prepare);
     QString prefixQuestion(const QString &title, const QString &action) const;
     void renameAll(const Plan &plan);
+    // The walk over the list, and the one trap of its failures: the file
+    // that failed stays selected and the failure is shown.
     Outcome walkList(const WantedName &wanted, JournalSession &journal);
+    // Renames file after file; position tells which one it has come to.
+    Outcome renameEach(const WantedName &wanted, JournalSession &journal, int &position);
     void setCommandsAvailable(bool available);
 
     bool m_running = false;
-    bool m_journalling = true;
     QString m_shownFailure; // the last failure a step has shown
 };
 

@@ -12,28 +12,34 @@ JournalSession::JournalSession(Scope scope, fs::EntryHeader header)
     : m_scope(scope)
     , m_header(header)
 {
-    if (scope == Scope::None)
+    if (scope == Scope::DryRun)
         return;
-    try {
+    orGiveUp([&] {
         m_journalFolder = fs::journalFolder();
         m_writer.emplace(m_journalFolder, std::move(header));
+    });
+}
+
+template<typename Step>
+void JournalSession::orGiveUp(Step step)
+{
+    try {
+        step();
     } catch (const Failure &failure) {
-        m_failure = failure.text();
+        // The first failure is the one that gave the entry up.
+        if (!m_givenUp)
+            m_givenUp = failure;
+        if (m_writer)
+            m_writer->abandon();
+        m_writer.reset();
     }
 }
 
 template<typename Write>
 void JournalSession::writing(Write write)
 {
-    if (!m_writer)
-        return;
-    try {
-        write(*m_writer);
-    } catch (const Failure &failure) {
-        m_failure = failure.text();
-        m_writer->abandon();
-        m_writer.reset();
-    }
+    if (m_writer)
+        orGiveUp([&] { write(*m_writer); });
 }
 
 template<typename Rename>
@@ -95,23 +101,25 @@ void JournalSession::ended(const fs::Ending &ending, bool evenEmpty)
         else
             writer.end(ending, evenEmpty);
     });
-    if (!m_failure.isEmpty() && m_made > 0)
+    if (m_givenUp && m_made > 0)
         markUnrecorded();
 }
 
-void JournalSession::markUnrecorded() const
+void JournalSession::markUnrecorded()
 {
     // An undo's entry marks the one it takes back; one that is not written
     // leaves that entry to be taken back again, which finds it done.
     if (m_scope == Scope::Undo || m_journalFolder.isEmpty())
         return;
-    try {
-        fs::writeMark(m_journalFolder, {m_header.time, m_header.mode, m_header.folder, m_failure, 0});
-    } catch (const Failure &) {
-        // The journal's folder takes nothing at all: the user is told that
-        // this renaming cannot be undone, and an undo finds the entries as
-        // they are.
-    }
+    // Where the journal's folder takes nothing at all, the user is told that
+    // this renaming cannot be undone, and an undo finds the entries as they
+    // are.
+    orGiveUp([&] { fs::writeMark(m_journalFolder, {m_header.time, m_header.mode, m_header.folder, whyNotWritten(), 0}); });
+}
+
+QString JournalSession::whyNotWritten() const
+{
+    return m_givenUp ? m_givenUp->text() : QString();
 }
 
 void JournalSession::reserving()

@@ -5,6 +5,7 @@
 #include "fs/journal_writer.h"
 #include "fs/renaming_folder.h"
 #include "fs/reservation_watch.h"
+#include "names/failure.h"
 
 #include <optional>
 
@@ -21,7 +22,7 @@ public:
         Batch,   // many files of one folder
         OneFile, // a single rename
         Undo,    // an undo, whose entry stays however it ended, as it marks the one it took back
-        None,    // nothing written (the benchmarks' floor)
+        DryRun,  // an undo's dry run, which renames nothing and so writes nothing down
     };
 
     JournalSession(Scope scope, fs::EntryHeader header);
@@ -43,9 +44,8 @@ public:
     // nothing is given up, unless evenEmpty (see fs::JournalWriter::end).
     void ended(const fs::Ending &ending, bool evenEmpty = false);
 
-    bool isScoped() const { return m_scope != Scope::None; }
     // Why the journal could not be written, or an empty text.
-    const QString &whyNotWritten() const { return m_failure; }
+    QString whyNotWritten() const;
     // The journal's folder, or an empty text where there is no home folder
     // to keep it in.
     const QString &journalFolder() const { return m_journalFolder; }
@@ -58,17 +58,21 @@ private:
     // identity, and as not made when rename() answers false or throws.
     template<typename Rename>
     bool renamingFile(QByteArrayView oldName, QByteArrayView newName, const fs::FileIdentity &file, Rename rename);
+    // Runs step; where it fails, the entry is given up, for the reason of
+    // the first failure. No failure of the journal stops the renaming.
+    template<typename Step>
+    void orGiveUp(Step step);
     template<typename Write>
     void writing(Write write);
     // Leaves a mark of a renaming whose entry could not be written, where
     // the journal's folder still takes one.
-    void markUnrecorded() const;
+    void markUnrecorded();
 
     Scope m_scope;
     fs::EntryHeader m_header;
     QString m_journalFolder;
     std::optional<fs::JournalWriter> m_writer;
-    QString m_failure;
+    std::optional<Failure> m_givenUp; // what gave the entry up
     bool m_ended = false;
     qint64 m_made = 0; // renames made, written down or not
 };

@@ -1,4 +1,5 @@
 #include "fs/delete_entry.h"
+#include "fs/entry_kind.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
 #include "fs/folder_listing.h"
@@ -560,6 +561,24 @@ INSTANTIATE_TEST_SUITE_P(Shown, ReadAhead, testing::Values(
     ReadAheadCase{"Hidden", {.hidden = true}},
     ReadAheadCase{"ReadOnly", {.readOnly = true}},
     ReadAheadCase{"Everything", {.system = true, .hidden = true, .readOnly = true}}));
+
+// A link that leads to nothing the user can reach is a system entry, listed
+// with them; it is no failure of the folder's listing. Any other error of a
+// look at an entry is one, never an entry taken for missing.
+TEST_F(FsTest, LinksThatLeadNowhereAreListedAsSystemEntriesAndOtherErrorsFail)
+{
+    expectFailure(EBADF, [] { kindOf(-1, "plain.txt", DT_UNKNOWN, false); });
+
+    writeFile("plain.txt");
+    makeLink("dangling", "missing");
+    makeLink("loop", "loop");
+    makeLink("through-a-file", "plain.txt/missing");
+    makeLink("too-long", QByteArray(300, 'n'));
+    EXPECT_EQ(namesOf(listFiles(folder(), {})), QStringList{QStringLiteral("plain.txt")});
+    EXPECT_EQ(namesOf(listFiles(folder(), {.system = true, .readOnly = true})),
+              (QStringList{QStringLiteral("dangling"), QStringLiteral("loop"), QStringLiteral("plain.txt"),
+                           QStringLiteral("through-a-file"), QStringLiteral("too-long")}));
+}
 
 TEST_F(FsTest, ReadAheadFailsAsReadingAtOnceFails)
 {

@@ -53,7 +53,7 @@ TEST_P(LayerRuleTest, FlagsExactlyTheIncludesOfAHigherLayer)
 
 INSTANTIATE_TEST_SUITE_P(Includes, LayerRuleTest,
                          testing::Values(RuleCase{"fs/rename_entry.cpp", "#include \"names/names.h\"\n", false},
-                                         RuleCase{"fs/rename_entry.cpp", "#include \"fs/sys.h\"\n", false},
+                                         RuleCase{"fs/rename_entry.cpp", "#include \"fs/system_path.h\"\n", false},
                                          RuleCase{"ui/frmzol.cpp", "#include \"controls/form.h\"\n", false},
                                          RuleCase{"names/names.cpp", "#include \"fs/rename_entry.h\"\n", true},
                                          RuleCase{"controls/form.h", "#include <QLabel>\n#include \"rename/state.h\"\n", true},

@@ -38,7 +38,6 @@ public:
 
     const Controls &controls() const { return c; }
     const State &state() const { return s; }
-    BatchRename &batchRename() { return batch; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

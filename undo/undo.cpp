@@ -148,13 +148,6 @@ QString filesText(qsizetype count)
     return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
 }
 
-// Whether two files found at one moment are one file under two names, as a
-// hard link made by a rename that was cut short leaves it.
-bool isOneFile(const fs::FileIdentity &a, const fs::FileIdentity &b)
-{
-    return a.device == b.device && a.inode == b.inode;
-}
-
 // Whether the entry's renames are all of one file: a single rename's are,
 // also where it passed through a free name (a change of letter case alone on
 // a volume that ignores it) or took such a step back after a failure.
@@ -188,7 +181,7 @@ public:
         , m_folder(entry.header.folder)
         , m_files(filesMoved(entry))
         , m_dryRun(dryRun)
-        , m_journal(dryRun ? JournalSession::Scope::None : JournalSession::Scope::Undo,
+        , m_journal(dryRun ? JournalSession::Scope::DryRun : JournalSession::Scope::Undo,
                     {QDateTime::currentSecsSinceEpoch(), fs::kUndo, m_folder, {}, entry.id})
     {
     }
@@ -269,13 +262,13 @@ private:
         // ignores it). Only the rename, which never replaces, tells them
         // apart: it is refused where another file holds the old name.
         const bool alikeAtBoth =
-            atOld && renamedIsAtNew && !record.identity.inodesKept && !isOneFile(*atOld, *atNew);
+            atOld && renamedIsAtNew && !record.identity.inodesKept && !fs::isOneFile(*atOld, *atNew);
         const QString takenByLookAlike =
             QStringLiteral("its old name %1 is taken by a file that looks the same").arg(shellQuoted(record.oldName));
         // A rename by hard link that did not finish (it was cut short, or
         // the old name could not go) leaves the file under both names.
         const bool unfinished = last && (!m_entry.ending || m_entry.ending->kind != fs::Ending::Kind::Done);
-        if (unfinished && atOld && atNew && isOneFile(*atOld, *atNew) && isBack(record, *atOld))
+        if (unfinished && atOld && atNew && fs::isOneFile(*atOld, *atNew) && isBack(record, *atOld))
             return finishLinkedRename(record);
         if (atOld && isBack(record, *atOld) && !alikeAtBoth) {
             // Never renamed (a crash came first), or put back already.
