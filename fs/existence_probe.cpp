@@ -4,12 +4,15 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 
+#include <QScopeGuard>
+
 #include <cerrno>
 #include <optional>
 #include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace zol::fs {
 
@@ -67,20 +70,26 @@ bool hasWildcard(const QString &name)
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// Finds the first counted file of folder whose decoded name matches pattern.
-QString findMatch(const QString &folder, const QString &pattern)
+// Opens the folder held open as folderFd for reading its entries.
+sys::DirHandle readFolder(int folderFd)
 {
-    // A missing folder, or one that is no full path, holds no file.
-    if (!sys::trySystemPath(folder))
-        return {};
-    sys::DirHandle dir;
-    try {
-        dir = sys::openFolder(folder);
-    } catch (const Failure &failure) {
-        if (failure.errorNumber() == ENOENT || failure.errorNumber() == ENOTDIR)
-            return {};
-        throw;
+    const int fd = openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw Failure::fromErrno(errno);
+    sys::DirHandle dir(fdopendir(fd));
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        throw Failure::fromErrno(error);
     }
+    return dir;
+}
+
+// Finds the first counted file of the folder whose decoded name matches
+// pattern.
+QString findMatch(int folderFd, const QString &pattern)
+{
+    const sys::DirHandle dir = readFolder(folderFd);
     const std::u32string wanted = codePoints(pattern);
     while (const dirent *entry = sys::nextEntry(dir.get())) {
         if (sys::isHiddenName(entry->d_name))
@@ -92,15 +101,6 @@ QString findMatch(const QString &folder, const QString &pattern)
             return name;
     }
     return {};
-}
-
-// Gives name when the counted file is at exactly this path.
-QString probeName(const QString &path, const QString &name)
-{
-    const std::optional<QByteArray> bytes = sys::trySystemPath(path);
-    if (!bytes || !sys::isCountedAt(AT_FDCWD, bytes->constData()))
-        return {};
-    return name;
 }
 
 struct SplitPath {
@@ -116,11 +116,10 @@ SplitPath splitPath(const QString &path)
 
 } // namespace
 
-bool listsExactName(const QString &path)
+bool listsExactName(int folderFd, const QString &name)
 {
-    const SplitPath split = splitPath(path);
-    const QByteArray wanted = encodePath(split.name);
-    const sys::DirHandle dir = sys::openFolder(split.folder);
+    const QByteArray wanted = encodePath(name);
+    const sys::DirHandle dir = readFolder(folderFd);
     while (const dirent *entry = sys::nextEntry(dir.get())) {
         if (wanted == entry->d_name)
             return true;
@@ -128,20 +127,37 @@ bool listsExactName(const QString &path)
     return false;
 }
 
+QString existenceProbe(int folderFd, const QString &name)
+{
+    if (hasWildcard(name))
+        return findMatch(folderFd, name);
+    return literalProbe(folderFd, name);
+}
+
+QString literalProbe(int folderFd, const QString &name)
+{
+    if (name.isEmpty())
+        return findMatch(folderFd, QStringLiteral("*"));
+    const QByteArray bytes = encodePath(name);
+    if (bytes.contains('\0') || !sys::isCountedAt(folderFd, bytes.constData()))
+        return {};
+    return name;
+}
+
 QString existenceProbe(const QString &path)
 {
     const SplitPath split = splitPath(path);
-    if (hasWildcard(split.name))
-        return findMatch(split.folder, split.name);
-    return literalProbe(path);
-}
-
-QString literalProbe(const QString &path)
-{
-    const SplitPath split = splitPath(path);
-    if (split.name.isEmpty())
-        return findMatch(split.folder, QStringLiteral("*"));
-    return probeName(path, split.name);
+    // A missing folder, or one that is no full path, holds no file.
+    const std::optional<QByteArray> folder = sys::trySystemPath(split.folder);
+    if (!folder)
+        return {};
+    const int folderFd = open(folder->constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    if (folderFd < 0)
+        throw Failure::fromErrno(errno);
+    const auto closed = qScopeGuard([folderFd] { ::close(folderFd); });
+    return existenceProbe(folderFd, split.name);
 }
 
 } // namespace zol::fs

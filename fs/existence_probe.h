@@ -14,14 +14,18 @@ namespace zol::fs {
 // with the system's text.
 QString existenceProbe(const QString &path);
 
+// The same probe of a bare name (its "*" and "?" wildcards, an empty one any
+// name) in the folder open as folderFd, which RenamingFolder holds.
+QString existenceProbe(int folderFd, const QString &name);
+
 // The same probe, with "*" and "?" standing for themselves, serves a name
 // that will be written as it stands.
-QString literalProbe(const QString &path);
+QString literalProbe(int folderFd, const QString &name);
 
-// Tells whether the folder of path lists an entry named exactly as its last
-// part, letter case and all. A lookup cannot tell it on a volume that matches
-// names without regard to case, so the folder itself is read: a cost for the
-// rare question only. A folder that cannot be read throws zol::Failure.
-bool listsExactName(const QString &path);
+// Tells whether the folder lists an entry named exactly name, letter case
+// and all. A lookup cannot tell it on a volume that matches names without
+// regard to case, so the folder itself is read: a cost for the rare question
+// only. A folder that cannot be read throws zol::Failure.
+bool listsExactName(int folderFd, const QString &name);
 
 } // namespace zol::fs

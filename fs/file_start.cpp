@@ -1,7 +1,6 @@
 #include "fs/file_start.h"
 
 #include "fs/renaming_folder.h"
-#include "fs/sys.h"
 #include "names/failure.h"
 
 #include <algorithm>
@@ -50,14 +49,9 @@ QByteArray readStartAt(int dirFd, const char *path, qint64 limit)
 
 } // namespace
 
-QByteArray readStart(const QString &path, qint64 limit)
-{
-    return readStartAt(AT_FDCWD, sys::systemPath(path).constData(), limit);
-}
-
 QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit)
 {
-    return readStartAt(folder.m_fd, name, limit);
+    return readStartAt(folder.m_fd, *name ? name : ".", limit);
 }
 
 } // namespace zol::fs

@@ -266,7 +266,7 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
         throw Failure::fromErrno(EEXIST);
     }
     if (watch)
-        watch->reserved(move.newPath());
+        watch->reserved(reserved);
     if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0) {
         ::close(reserved);
         return true;

@@ -1,6 +1,5 @@
 #include "rename/batch_engine.h"
 
-#include "fs/existence_probe.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
@@ -10,11 +9,9 @@
 
 namespace zol {
 
-BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, QString folderPath, WantedName wanted,
-                         JournalSession &journal)
+BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, WantedName wanted, JournalSession &journal)
     : m_files(std::move(files))
     , m_folder(folder)
-    , m_folderPath(std::move(folderPath))
     , m_wanted(std::move(wanted))
     , m_journal(journal)
 {
@@ -66,7 +63,10 @@ bool BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
     // An empty name is no name a rename could be refused on; the probe
     // answers for it.
     if (lowered.isEmpty()) {
-        const std::optional<QString> free = UniqueName(m_folderPath, lowered, fs::literalProbe, keepFailure);
+        const auto takenInFolder = [this](const QString &candidate) {
+            return !m_folder.literalProbe(candidate).isEmpty();
+        };
+        const std::optional<QString> free = UniqueName(lowered, takenInFolder, keepFailure);
         if (free)
             m_journal.renameEntry(m_folder, m_files[position], lowerName(*free), file);
         return free.has_value();
@@ -77,10 +77,10 @@ bool BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
     // rename has just refused is not asked again.
     const auto takenByFile = [&](const QString &candidate) {
         if (std::exchange(loweredTaken, false))
-            return candidate;
-        return m_journal.renameIfFree(m_folder, old, file, encodePath(candidate)) ? QString() : candidate;
+            return true;
+        return !m_journal.renameIfFree(m_folder, old, file, encodePath(candidate));
     };
-    return UniqueName(QString(), lowered, takenByFile, keepFailure).has_value();
+    return UniqueName(lowered, takenByFile, keepFailure).has_value();
 }
 
 } // namespace zol

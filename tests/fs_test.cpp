@@ -1,10 +1,10 @@
-#include "fs/delete_entry.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
 #include "fs/folder_listing.h"
 #include "fs/folder_read_ahead.h"
 #include "fs/name_list.h"
 #include "fs/rename_entry.h"
+#include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/qt_printers.h"
@@ -380,7 +380,7 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
     writeFile("*");
     writeFile("a.txt");
     writeFile("b.txt");
-    deleteEntry(folder() + "*");
+    RenamingFolder(folder()).remove("*");
     EXPECT_FALSE(exists("*"));
     EXPECT_TRUE(exists("a.txt"));
     EXPECT_TRUE(exists("b.txt"));
@@ -389,14 +389,14 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
 TEST_F(FsTest, DeleteOfAMissingFileFails)
 {
     writeFile("other.txt");
-    expectFailure(ENOENT, [&] { deleteEntry(folder() + "missing.txt"); });
+    expectFailure(ENOENT, [&] { RenamingFolder(folder()).remove("missing.txt"); });
     EXPECT_TRUE(exists("other.txt"));
 }
 
 TEST_F(FsTest, DeleteRefusesAFolder)
 {
     makeFolder("sub");
-    expectFailure(EISDIR, [&] { deleteEntry(folder() + "sub"); });
+    expectFailure(EISDIR, [&] { RenamingFolder(folder()).remove("sub"); });
     EXPECT_EQ(typeOf("sub"), mode_t(S_IFDIR));
 }
 
@@ -404,7 +404,7 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    deleteEntry(folder() + "link");
+    RenamingFolder(folder()).remove("link");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(contentOf("target.txt"), "target bytes");
 }
@@ -476,8 +476,8 @@ TEST_P(ReadStart, ReadsUpToTheLimit)
     const QByteArray content = patternBytes(GetParam());
     writeFile("file", content);
     makeLink("link", "file");
-    EXPECT_EQ(readStart(folder() + "file", 500), content.left(500));
-    EXPECT_EQ(readStart(folder() + "link", 500), content.left(500));
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "file", 500), content.left(500));
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "link", 500), content.left(500));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadStart, testing::Values(0, 1, 500, 501, 10000));
@@ -487,9 +487,9 @@ TEST_F(FsTest, ReadStartFailsForFoldersAndMissingNamesAndClosesItsFile)
     writeFile("file", "abc");
     makeFolder("sub");
     const int before = openDescriptors();
-    expectFailure(EISDIR, [&] { readStart(folder() + "sub", 500); });
-    expectFailure(ENOENT, [&] { readStart(folder() + "missing", 500); });
-    EXPECT_EQ(readStart(folder() + "file", 500), "abc");
+    expectFailure(EISDIR, [&] { readStart(RenamingFolder(folder()), "sub", 500); });
+    expectFailure(ENOENT, [&] { readStart(RenamingFolder(folder()), "missing", 500); });
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "file", 500), "abc");
     EXPECT_EQ(openDescriptors(), before);
 }
 
@@ -500,7 +500,7 @@ TEST_F(FsTest, ReadStartOfAFifoReadsNothingAndLeavesItsData)
     const int writer = ::open(raw("fifo").constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "data", 4), 4);
-    EXPECT_EQ(readStart(folder() + "fifo", 500), QByteArray());
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "fifo", 500), QByteArray());
     char buffer[8] = {};
     EXPECT_EQ(::read(writer, buffer, sizeof buffer), 4);
     ::close(writer);

@@ -1,6 +1,5 @@
 #include "undo/undo.h"
 
-#include "fs/delete_entry.h"
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace zol::undo {
 
@@ -169,22 +169,57 @@ qsizetype filesMoved(const JournalEntry &entry)
     return isOfOneFile(entry) ? std::min<qsizetype>(qsizetype(entry.renames.size()), 1) : qsizetype(entry.renames.size());
 }
 
+// The folder an entry was made in, as the undo of the entry and its trial
+// look at it: opened the first time it is asked for, and held open from then
+// on, so that what is checked there and what is done are in one folder
+// whatever its path leads to meanwhile.
+class EntryFolder {
+public:
+    explicit EntryFolder(QString path)
+        : m_path(std::move(path))
+    {
+    }
+
+    // Gives the folder held open, or null where nothing is at its path.
+    // Throws zol::Failure where it cannot be looked at or opened.
+    const fs::RenamingFolder *held()
+    {
+        if (!m_looked) {
+            try {
+                m_folder.emplace(m_path);
+            } catch (const Failure &failure) {
+                if (failure.errorNumber() != ENOENT && failure.errorNumber() != ENOTDIR)
+                    throw;
+            }
+            m_looked = true;
+        }
+        return m_folder ? &*m_folder : nullptr;
+    }
+
+private:
+    QString m_path;
+    bool m_looked = false;
+    std::optional<fs::RenamingFolder> m_folder;
+};
+
 // Whether the entry's renames undo each other, leaving its one file under the
 // name it began with: a single rename that failed after its first step and
 // took that step back renamed nothing.
-bool endsWhereItBegan(const JournalEntry &entry)
+bool endsWhereItBegan(const JournalEntry &entry, EntryFolder &folder)
 {
     if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName)
         return false;
-    const std::optional<fs::FileIdentity> found = fs::identityAt(entry.header.folder + entry.renames.front().oldName);
+    const fs::RenamingFolder *held = folder.held();
+    const std::optional<fs::FileIdentity> found = held ? held->identityOf(entry.renames.front().oldName) : std::nullopt;
     return found && fs::isRenamedFile(entry.renames.back(), *found);
 }
 
 // The undo of one entry, written down as it goes.
 class Undoing {
 public:
-    Undoing(const JournalEntry &entry, bool dryRun)
+    Undoing(const JournalEntry &entry, EntryFolder &folder, bool dryRun)
         : m_entry(entry)
+        , m_entryFolder(folder)
         , m_folder(entry.header.folder)
         , m_files(filesMoved(entry))
         , m_dryRun(dryRun)
@@ -195,14 +230,12 @@ public:
 
     Answer run(const std::vector<JournalEntry> &entries)
     {
-        if (!fs::identityAt(m_folder)) {
+        m_held = m_entryFolder.held();
+        if (!m_held) {
             m_left = m_files;
             m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
             return answer();
         }
-        // The files are put back in the folder held open, whatever its path
-        // leads to meanwhile.
-        m_held.emplace(m_folder);
         // An undo of this entry that was killed may have left the empty file
         // that reserved a name it was putting back.
         for (const JournalEntry &undo : entries) {
@@ -259,8 +292,8 @@ private:
         // The last record of an entry that was cut short, whose reservation
         // may have been made before its identity was written.
         const bool lastCutShort = last && !m_entry.ending;
-        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> atOld = m_held->identityOf(record.oldName);
+        const std::optional<fs::FileIdentity> atNew = m_held->identityOf(record.newName);
         const bool renamedIsAtNew = atNew && fs::isRenamedFile(record, *atNew);
         // Where the volume keeps no lasting identity, a file like the one
         // renamed at both names may be a new one at the old name, or only a
@@ -317,7 +350,7 @@ private:
     {
         if (m_dryRun)
             return renamedBack(record, index);
-        const std::optional<fs::FileIdentity> file = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> file = m_held->identityOf(record.newName);
         if (!file)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
         try {
@@ -381,8 +414,8 @@ private:
     {
         if (!record.reserving || (!record.reservation && !lastCutShort))
             return;
-        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> atOld = m_held->identityOf(record.oldName);
+        const std::optional<fs::FileIdentity> atNew = m_held->identityOf(record.newName);
         if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew))
             return;
         const QString name = shellQuoted(record.newName);
@@ -400,7 +433,7 @@ private:
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
             return;
         }
-        fs::deleteEntry(m_folder + record.newName);
+        m_held->remove(record.newName);
         m_lines << QStringLiteral("removed the empty file %1 that reserved a name").arg(name);
     }
 
@@ -450,11 +483,12 @@ private:
     }
 
     const JournalEntry &m_entry;
+    EntryFolder &m_entryFolder;
     QString m_folder;
     qsizetype m_files; // the files its renames moved
     bool m_dryRun;
     JournalSession m_journal;
-    std::optional<fs::RenamingFolder> m_held;
+    const fs::RenamingFolder *m_held = nullptr;
     QStringList m_lines;
     // The renames back written down by undos of this entry that were killed.
     std::vector<const RenameRecord *> m_killedRenamesBack;
@@ -474,11 +508,11 @@ private:
 // still has its old name (its program was killed before the first rename, or
 // an older one wrote down a batch whose first rename failed) is no batch to
 // take back. One that cannot be looked at is, and its undo says why.
-bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry> &entries)
+bool renamedSomething(const JournalEntry &entry, EntryFolder &folder, const std::vector<JournalEntry> &entries)
 {
-    Undoing trial(entry, true);
+    Undoing trial(entry, folder, true);
     try {
-        if (endsWhereItBegan(entry))
+        if (endsWhereItBegan(entry, folder))
             return false;
         trial.run(entries);
     } catch (const Failure &) {
@@ -594,9 +628,12 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
                     [](const JournalEntry &entry) { return entry.header.mode == fs::kUndo && entry.beingWritten; }))
         return anotherUndoRuns();
     const JournalEntry *entry = nullptr;
+    // The folder of the entry taken back: the one its trial looked at.
+    std::optional<EntryFolder> entryFolder;
     for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
+        entryFolder.emplace(candidate->header.folder);
         // A renaming still running is not judged by the files it has not reached yet.
-        if (candidate->beingWritten || renamedSomething(*candidate, entries)) {
+        if (candidate->beingWritten || renamedSomething(*candidate, *entryFolder, entries)) {
             entry = candidate;
             break;
         }
@@ -616,7 +653,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     } else if (entry->beingWritten) {
         answer = stillRunning(*entry);
     } else {
-        Undoing undoing(*entry, dryRun);
+        Undoing undoing(*entry, *entryFolder, dryRun);
         try {
             answer = undoing.run(entries);
         } catch (const Failure &failure) {
