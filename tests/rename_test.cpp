@@ -1,7 +1,10 @@
 #include "names/encoding.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@ namespace zol::test {
 namespace {
 
 using Answer = Host::Answer;
+using Contents = std::map<QByteArray, QByteArray>;
 
 
 using BatchTest = WindowTest;
@@ -741,6 +745,58 @@ TEST_F(SingleRenameTest, NothingIsRenamedWhileNothingIsSelected)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("sub/inner.txt")));
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
 }
+
+// ---- The folder replaced while the user is asked
+
+struct ReplacedCase {
+    const char *name;
+    // Asks, as the user would, for what the case does to a.txt.
+    std::function<void(const Controls &c)> act;
+    Contents after; // the folder that was open
+};
+
+void PrintTo(const ReplacedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FolderReplacedWhileAsked : public WindowTest, public testing::WithParamInterface<ReplacedCase> {};
+
+// While the question is open, another program moves the folder away and puts
+// another with the same names in its place: the answer acts on the file asked
+// about, in the folder it is in now, and touches nothing of the other.
+TEST_P(FolderReplacedWhileAsked, ActsOnTheFileAskedAbout)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    QTemporaryDir elsewhere;
+    const QByteArray open = nativeOf(folder).chopped(1);
+    const QByteArray aside = nativeOf(elsewhere.path()) + "/moved";
+    const Contents other{{"a.txt", "new a.txt"}, {"b.txt", "new b.txt"}};
+    host.whileBoxIsOpen = [&, done = false]() mutable {
+        if (std::exchange(done, true))
+            return;
+        ASSERT_EQ(rename(open.constData(), aside.constData()), 0);
+        ASSERT_EQ(mkdir(open.constData(), 0700), 0);
+        for (const auto &[name, content] : other)
+            writeRaw(open + '/' + name, content);
+    };
+    select(QStringLiteral("a.txt"));
+    GetParam().act(c());
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(rawContents(aside), GetParam().after);
+    EXPECT_EQ(rawContents(open), other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, FolderReplacedWhileAsked, testing::Values(
+    ReplacedCase{"Delete", [](const Controls &c) { c.cmdDelete->click(); }, {{"b.txt", "b.txt"}}},
+    ReplacedCase{"SingleRename",
+                 [](const Controls &c) {
+                     c.chkConfirm->setChecked(true);
+                     c.txtFName->setText(QStringLiteral("c.txt"));
+                     c.cmdRename->click();
+                 },
+                 {{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}}),
+    [](const testing::TestParamInfo<ReplacedCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zol::test
