@@ -1,12 +1,16 @@
 #include "names/encoding.h"
+#include "tests/support/held_here.h"
 #include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace zol::test {
@@ -760,31 +764,42 @@ void PrintTo(const ReplacedCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class FolderReplacedWhileAsked : public WindowTest, public testing::WithParamInterface<ReplacedCase> {};
+// The window's folder, which another program moves away, putting another
+// with the same names in its place.
+class FolderReplaced : public WindowTest {
+protected:
+    void replace() const
+    {
+        ASSERT_EQ(rename(open().constData(), aside().constData()), 0);
+        ASSERT_EQ(mkdir(open().constData(), 0700), 0);
+        for (const auto &[name, content] : other)
+            writeRaw(open() + '/' + name, content);
+    }
 
-// While the question is open, another program moves the folder away and puts
-// another with the same names in its place: the answer acts on the file asked
-// about, in the folder it is in now, and touches nothing of the other.
+    QByteArray open() const { return nativeOf(folder).chopped(1); }
+    QByteArray aside() const { return nativeOf(elsewhere.path()) + "/moved"; }
+
+    QTemporaryDir elsewhere;
+    const Contents other{{"a.txt", "new a.txt"}, {"b.txt", "new b.txt"}};
+};
+
+class FolderReplacedWhileAsked : public FolderReplaced, public testing::WithParamInterface<ReplacedCase> {};
+
+// While the question is open, the folder is replaced: the answer acts on the
+// file asked about, in the folder it is in now, and touches nothing of the
+// other.
 TEST_P(FolderReplacedWhileAsked, ActsOnTheFileAskedAbout)
 {
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    QTemporaryDir elsewhere;
-    const QByteArray open = nativeOf(folder).chopped(1);
-    const QByteArray aside = nativeOf(elsewhere.path()) + "/moved";
-    const Contents other{{"a.txt", "new a.txt"}, {"b.txt", "new b.txt"}};
     host.whileBoxIsOpen = [&, done = false]() mutable {
-        if (std::exchange(done, true))
-            return;
-        ASSERT_EQ(rename(open.constData(), aside.constData()), 0);
-        ASSERT_EQ(mkdir(open.constData(), 0700), 0);
-        for (const auto &[name, content] : other)
-            writeRaw(open + '/' + name, content);
+        if (!std::exchange(done, true))
+            replace();
     };
     select(QStringLiteral("a.txt"));
     GetParam().act(c());
     EXPECT_EQ(host.messages, QStringList());
-    EXPECT_EQ(rawContents(aside), GetParam().after);
-    EXPECT_EQ(rawContents(open), other);
+    EXPECT_EQ(rawContents(aside()), GetParam().after);
+    EXPECT_EQ(rawContents(open()), other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, FolderReplacedWhileAsked, testing::Values(
@@ -797,6 +812,28 @@ INSTANTIATE_TEST_SUITE_P(Handlers, FolderReplacedWhileAsked, testing::Values(
                  },
                  {{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}}),
     [](const testing::TestParamInfo<ReplacedCase> &info) { return std::string(info.param.name); });
+
+// The preview asks nothing: the folder is replaced while its read of the
+// selected file is held, once the folder is open. The preview shows the file
+// of the folder it opened.
+TEST_F(FolderReplaced, ThePreviewShowsTheFileOfTheFolderItOpened)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().chkTxt->setChecked(true);
+    const auto readsA = [](const unsigned long long *arguments) {
+        const char *path = reinterpret_cast<const char *>(arguments[1]);
+        const std::size_t length = std::strlen(path);
+        return length >= 5 && std::strcmp(path + length - 5, "a.txt") == 0;
+    };
+    const QString why = holdOwnCall(SYS_openat, 2, O_RDONLY | O_NONBLOCK | O_CLOEXEC, readsA, [this] { replace(); });
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    select(QStringLiteral("a.txt"));
+    EXPECT_EQ(c().txtText->Text(), QStringLiteral("a.txt"));
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(rawContents(aside()), (Contents{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
+    EXPECT_EQ(rawContents(open()), other);
+}
 
 } // namespace
 } // namespace zol::test
