@@ -4,8 +4,6 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 
-#include <QScopeGuard>
-
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -103,17 +101,6 @@ QString findMatch(int folderFd, const QString &pattern)
     return {};
 }
 
-struct SplitPath {
-    QString folder; // up to and with the last "/"
-    QString name;
-};
-
-SplitPath splitPath(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return {path.left(slash + 1), path.mid(slash + 1)};
-}
-
 } // namespace
 
 bool listsExactName(int folderFd, const QString &name)
@@ -142,22 +129,6 @@ QString literalProbe(int folderFd, const QString &name)
     if (bytes.contains('\0') || !sys::isCountedAt(folderFd, bytes.constData()))
         return {};
     return name;
-}
-
-QString existenceProbe(const QString &path)
-{
-    const SplitPath split = splitPath(path);
-    // A missing folder, or one that is no full path, holds no file.
-    const std::optional<QByteArray> folder = sys::trySystemPath(split.folder);
-    if (!folder)
-        return {};
-    const int folderFd = open(folder->constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0 && (errno == ENOENT || errno == ENOTDIR))
-        return {};
-    if (folderFd < 0)
-        throw Failure::fromErrno(errno);
-    const auto closed = qScopeGuard([folderFd] { ::close(folderFd); });
-    return existenceProbe(folderFd, split.name);
 }
 
 } // namespace zol::fs

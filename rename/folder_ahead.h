@@ -9,11 +9,12 @@
 
 namespace zol {
 
-// The folder a handler acts in, opened before the handler asks the user, so
-// that what it asks about and what it then does are of one folder, whatever
-// the folder's path leads to meanwhile. A folder that cannot be opened is no
-// failure yet: the handler asks as it would, and says why where it first needs
-// the folder.
+// The folder a handler or an undo acts in, opened before the handler asks
+// the user or the undo judges what it would do, so that what is asked about
+// and what is then done are of one folder, whatever the folder's path leads
+// to meanwhile. A folder that cannot be opened is no failure yet: the
+// question is asked as it would be, and why is told where the folder is
+// first needed.
 class FolderAhead {
 public:
     // The folder ends in "/".

@@ -106,7 +106,7 @@ protected:
 TEST_P(ProbeClassifies, CountsOnlyVisibleRegularFiles)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(existenceProbe(folder() + c.name), QString::fromUtf8(c.found));
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(c.name), QString::fromUtf8(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ProbeClassifies, testing::Values(
@@ -146,7 +146,7 @@ protected:
 TEST_P(ProbeMatches, OnlyStarAndQuestionMarkAreSpecial)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(existenceProbe(folder() + QString::fromUtf8(c.name)), decodeName(c.found));
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString::fromUtf8(c.name)), decodeName(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ProbeMatches, testing::Values(
@@ -178,17 +178,17 @@ TEST_F(FsTest, ProbeOfAFolderPathFindsOnlyCountedFiles)
     makeFifo("fifo");
     makeFolder("sub");
     makeLink("dangling", "missing");
-    EXPECT_EQ(existenceProbe(folder()), QString());
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString()), QString());
     writeFile("file.txt");
-    EXPECT_EQ(existenceProbe(folder()), "file.txt");
-    EXPECT_EQ(existenceProbe(folder() + "missing/"), QString());
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString()), "file.txt");
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe("missing/"), QString());
 }
 
 TEST_F(FsTest, ProbeOfANameTooLongFails)
 {
     const QString longest = QString(127, QChar(0xe9)) + "x"; // 255 bytes
-    EXPECT_EQ(existenceProbe(folder() + longest), QString());
-    expectFailure(ENAMETOOLONG, [&] { existenceProbe(folder() + longest + "x"); });
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(longest), QString());
+    expectFailure(ENAMETOOLONG, [&] { RenamingFolder(folder()).existenceProbe(longest + "x"); });
 }
 
 // ---------------------------------------------------------------- rename
@@ -362,7 +362,7 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_FALSE(test::decodesCleanly(listed));
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
-    EXPECT_EQ(existenceProbe(folder() + listed), listed);
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(listed), listed);
 
     renameEntry(RenamingFolder(folder()), listed, "clean.txt");
     EXPECT_FALSE(exists(rawName));

@@ -12,6 +12,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "rename/folder_ahead.h"
 #include "rename/journal_session.h"
 
 #include <QDateTime>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 
 namespace zol::undo {
 
@@ -169,55 +169,23 @@ qsizetype filesMoved(const JournalEntry &entry)
     return isOfOneFile(entry) ? std::min<qsizetype>(qsizetype(entry.renames.size()), 1) : qsizetype(entry.renames.size());
 }
 
-// The folder an entry was made in, as the undo of the entry and its trial
-// look at it: opened the first time it is asked for, and held open from then
-// on, so that what is checked there and what is done are in one folder
-// whatever its path leads to meanwhile.
-class EntryFolder {
-public:
-    explicit EntryFolder(QString path)
-        : m_path(std::move(path))
-    {
-    }
-
-    // Gives the folder held open, or null where nothing is at its path.
-    // Throws zol::Failure where it cannot be looked at or opened.
-    const fs::RenamingFolder *held()
-    {
-        if (!m_looked) {
-            try {
-                m_folder.emplace(m_path);
-            } catch (const Failure &failure) {
-                if (failure.errorNumber() != ENOENT && failure.errorNumber() != ENOTDIR)
-                    throw;
-            }
-            m_looked = true;
-        }
-        return m_folder ? &*m_folder : nullptr;
-    }
-
-private:
-    QString m_path;
-    bool m_looked = false;
-    std::optional<fs::RenamingFolder> m_folder;
-};
-
 // Whether the entry's renames undo each other, leaving its one file under the
 // name it began with: a single rename that failed after its first step and
 // took that step back renamed nothing.
-bool endsWhereItBegan(const JournalEntry &entry, EntryFolder &folder)
+bool endsWhereItBegan(const JournalEntry &entry, const FolderAhead &folder)
 {
-    if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName)
+    if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName
+        || folder.isMissing())
         return false;
-    const fs::RenamingFolder *held = folder.held();
-    const std::optional<fs::FileIdentity> found = held ? held->identityOf(entry.renames.front().oldName) : std::nullopt;
+    const std::optional<fs::FileIdentity> found = folder.held().identityOf(entry.renames.front().oldName);
     return found && fs::isRenamedFile(entry.renames.back(), *found);
 }
 
 // The undo of one entry, written down as it goes.
 class Undoing {
 public:
-    Undoing(const JournalEntry &entry, EntryFolder &folder, bool dryRun)
+    // folder: the entry's, opened before the trial of the undo.
+    Undoing(const JournalEntry &entry, const FolderAhead &folder, bool dryRun)
         : m_entry(entry)
         , m_entryFolder(folder)
         , m_folder(entry.header.folder)
@@ -230,12 +198,14 @@ public:
 
     Answer run(const std::vector<JournalEntry> &entries)
     {
-        m_held = m_entryFolder.held();
-        if (!m_held) {
+        if (m_entryFolder.isMissing()) {
             m_left = m_files;
             m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
             return answer();
         }
+        // The files are put back in the folder held open, whatever its path
+        // leads to meanwhile.
+        m_held = &m_entryFolder.held();
         // An undo of this entry that was killed may have left the empty file
         // that reserved a name it was putting back.
         for (const JournalEntry &undo : entries) {
@@ -483,7 +453,7 @@ private:
     }
 
     const JournalEntry &m_entry;
-    EntryFolder &m_entryFolder;
+    const FolderAhead &m_entryFolder;
     QString m_folder;
     qsizetype m_files; // the files its renames moved
     bool m_dryRun;
@@ -508,7 +478,7 @@ private:
 // still has its old name (its program was killed before the first rename, or
 // an older one wrote down a batch whose first rename failed) is no batch to
 // take back. One that cannot be looked at is, and its undo says why.
-bool renamedSomething(const JournalEntry &entry, EntryFolder &folder, const std::vector<JournalEntry> &entries)
+bool renamedSomething(const JournalEntry &entry, const FolderAhead &folder, const std::vector<JournalEntry> &entries)
 {
     Undoing trial(entry, folder, true);
     try {
@@ -629,7 +599,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
         return anotherUndoRuns();
     const JournalEntry *entry = nullptr;
     // The folder of the entry taken back: the one its trial looked at.
-    std::optional<EntryFolder> entryFolder;
+    std::optional<FolderAhead> entryFolder;
     for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
         entryFolder.emplace(candidate->header.folder);
         // A renaming still running is not judged by the files it has not reached yet.
