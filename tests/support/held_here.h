@@ -6,16 +6,17 @@
 // the program has no hook for it. A filter cannot be taken off a thread
 // again, so once held, such calls of the thread go through that other thread
 // for as long as the process lives, each let go at once.
+#include "tests/support/notifying_filter.h"
+
 #include <QString>
 
 #include <cerrno>
-#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
+#include <vector>
 
-#include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/ioctl.h>
@@ -56,22 +57,8 @@ inline QString holdOwnCall(long call, int argument, unsigned value,
             ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &response);
         }
     });
-    constexpr auto kNumber = offsetof(seccomp_data, nr);
-    constexpr auto kArch = offsetof(seccomp_data, arch);
-    // The low half of the argument, on this little-endian machine.
-    const auto kArgument = unsigned(offsetof(seccomp_data, args) + sizeof(__u64) * unsigned(argument));
-    sock_filter instructions[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArch),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(call), 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgument),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog filter{static_cast<unsigned short>(std::size(instructions)), instructions};
+    std::vector<sock_filter> instructions = notifyingFilter(call, argument, value);
+    sock_fprog filter{static_cast<unsigned short>(instructions.size()), instructions.data()};
     // Root may filter its calls without giving up new privileges.
     const bool mayFilter = geteuid() == 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0;
     const int listener = mayFilter
