@@ -770,13 +770,15 @@ class FolderReplaced : public WindowTest {
 protected:
     void replace() const
     {
-        ASSERT_EQ(rename(open().constData(), aside().constData()), 0);
-        ASSERT_EQ(mkdir(open().constData(), 0700), 0);
+        ASSERT_EQ(rename(opened().constData(), aside().constData()), 0);
+        ASSERT_EQ(mkdir(opened().constData(), 0700), 0);
         for (const auto &[name, content] : other)
-            writeRaw(open() + '/' + name, content);
+            writeRaw(opened() + '/' + name, content);
     }
 
-    QByteArray open() const { return nativeOf(folder).chopped(1); }
+    // The path of the folder the window opened, which the other takes.
+    QByteArray opened() const { return nativeOf(folder).chopped(1); }
+    // Where the window's own folder goes.
     QByteArray aside() const { return nativeOf(elsewhere.path()) + "/moved"; }
 
     QTemporaryDir elsewhere;
@@ -799,7 +801,7 @@ TEST_P(FolderReplacedWhileAsked, ActsOnTheFileAskedAbout)
     GetParam().act(c());
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(rawContents(aside()), GetParam().after);
-    EXPECT_EQ(rawContents(open()), other);
+    EXPECT_EQ(rawContents(opened()), other);
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, FolderReplacedWhileAsked, testing::Values(
@@ -832,7 +834,7 @@ TEST_F(FolderReplaced, ThePreviewShowsTheFileOfTheFolderItOpened)
     EXPECT_EQ(c().txtText->Text(), QStringLiteral("a.txt"));
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(rawContents(aside()), (Contents{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
-    EXPECT_EQ(rawContents(open()), other);
+    EXPECT_EQ(rawContents(opened()), other);
 }
 
 } // namespace
