@@ -1,11 +1,14 @@
 #include "fs/dir_handle.h"
 
 #include "fs/system_path.h"
+#include "fs/unique_fd.h"
 #include "names/bare_name.h"
 #include "names/failure.h"
 
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
 
 namespace zol::fs {
 
@@ -14,6 +17,18 @@ DirHandle openFolder(const QString &folder)
     DirHandle dir(opendir(systemPath(folder).constData()));
     if (!dir)
         throw Failure::fromErrno(errno);
+    return dir;
+}
+
+DirHandle openFolder(int folderFd)
+{
+    UniqueFd listed(openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listed.isOpen())
+        throw Failure::fromErrno(errno);
+    DirHandle dir(fdopendir(listed.get()));
+    if (!dir)
+        throw Failure::fromErrno(errno);
+    listed.release(); // the folder's reading closes it now
     return dir;
 }
 

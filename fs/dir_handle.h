@@ -16,6 +16,9 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 // Throws zol::Failure when the folder cannot be read.
 DirHandle openFolder(const QString &folder);
+// The same for a folder held open, read through a descriptor of its own, so
+// that the folder's own descriptor keeps its place.
+DirHandle openFolder(int folderFd);
 // Gives the next entry but "." and "..", or null at the end; a read error is
 // a failure, not an end.
 const dirent *nextEntry(DIR *dir);

@@ -2,16 +2,12 @@
 
 #include "fs/dir_handle.h"
 #include "fs/entry_kind.h"
-#include "fs/system_path.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 
-#include <cerrno>
-#include <optional>
 #include <string>
 
 #include <dirent.h>
-#include <fcntl.h>
 
 namespace zol::fs {
 
@@ -69,20 +65,11 @@ bool hasWildcard(const QString &name)
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
-// Finds the first counted file of folder whose decoded name matches pattern.
-QString findMatch(const QString &folder, const QString &pattern)
+// Finds the first counted file of the folder whose decoded name matches
+// pattern.
+QString findMatch(int folderFd, const QString &pattern)
 {
-    // A missing folder, or one that is no full path, holds no file.
-    if (!trySystemPath(folder))
-        return {};
-    DirHandle dir;
-    try {
-        dir = openFolder(folder);
-    } catch (const Failure &failure) {
-        if (failure.errorNumber() == ENOENT || failure.errorNumber() == ENOTDIR)
-            return {};
-        throw;
-    }
+    const DirHandle dir = openFolder(folderFd);
     const std::u32string wanted = codePoints(pattern);
     while (const dirent *entry = nextEntry(dir.get())) {
         if (isHiddenName(entry->d_name))
@@ -96,33 +83,12 @@ QString findMatch(const QString &folder, const QString &pattern)
     return {};
 }
 
-// Gives name when the counted file is at exactly this path.
-QString probeName(const QString &path, const QString &name)
-{
-    const std::optional<QByteArray> bytes = trySystemPath(path);
-    if (!bytes || !isCountedAt(AT_FDCWD, bytes->constData()))
-        return {};
-    return name;
-}
-
-struct SplitPath {
-    QString folder; // up to and with the last "/"
-    QString name;
-};
-
-SplitPath splitPath(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return {path.left(slash + 1), path.mid(slash + 1)};
-}
-
 } // namespace
 
-bool listsExactName(const QString &path)
+bool listsExactName(int folderFd, const QString &name)
 {
-    const SplitPath split = splitPath(path);
-    const QByteArray wanted = encodePath(split.name);
-    const DirHandle dir = openFolder(split.folder);
+    const QByteArray wanted = encodePath(name);
+    const DirHandle dir = openFolder(folderFd);
     while (const dirent *entry = nextEntry(dir.get())) {
         if (wanted == entry->d_name)
             return true;
@@ -130,20 +96,21 @@ bool listsExactName(const QString &path)
     return false;
 }
 
-QString existenceProbe(const QString &path)
+QString existenceProbe(int folderFd, const QString &name)
 {
-    const SplitPath split = splitPath(path);
-    if (hasWildcard(split.name))
-        return findMatch(split.folder, split.name);
-    return literalProbe(path);
+    if (hasWildcard(name))
+        return findMatch(folderFd, name);
+    return literalProbe(folderFd, name);
 }
 
-QString literalProbe(const QString &path)
+QString literalProbe(int folderFd, const QString &name)
 {
-    const SplitPath split = splitPath(path);
-    if (split.name.isEmpty())
-        return findMatch(split.folder, QStringLiteral("*"));
-    return probeName(path, split.name);
+    if (name.isEmpty())
+        return findMatch(folderFd, QStringLiteral("*"));
+    const QByteArray bytes = encodePath(name);
+    if (bytes.contains('\0') || !isCountedAt(folderFd, bytes.constData()))
+        return {};
+    return name;
 }
 
 } // namespace zol::fs

@@ -4,24 +4,23 @@
 
 namespace zol::fs {
 
-// The existence probe gives the bare name of the first counted file matching
-// the path (a folder ending in "/" joined with a name), or an empty text when
-// there is none. Counted files are neither hidden (their names start with
-// "."), nor system files (not regular files, or dangling links), nor
-// folders. "*" and "?" in the last part are wildcards, and nothing else is
-// special; a path ending in "/" matches any counted file of that folder. A
-// missing name or folder is no failure; any other error throws zol::Failure
-// with the system's text.
-QString existenceProbe(const QString &path);
+// The existence probe gives the first counted file of the folder open as
+// folderFd (which RenamingFolder holds) whose name matches name, or an empty
+// text when there is none. Counted files are neither hidden (their names start
+// with "."), nor system files (not regular files, or dangling links), nor
+// folders. "*" and "?" are wildcards, and nothing else is special; an empty
+// name matches any counted file. A missing name is no failure; any other
+// error throws zol::Failure with the system's text.
+QString existenceProbe(int folderFd, const QString &name);
 
 // The same probe, with "*" and "?" standing for themselves, serves a name
 // that will be written as it stands.
-QString literalProbe(const QString &path);
+QString literalProbe(int folderFd, const QString &name);
 
-// Tells whether the folder of path lists an entry named exactly as its last
-// part, letter case and all. A lookup cannot tell it on a volume that matches
-// names without regard to case, so the folder itself is read: a cost for the
-// rare question only. A folder that cannot be read throws zol::Failure.
-bool listsExactName(const QString &path);
+// Tells whether the folder lists an entry named exactly name, letter case
+// and all. A lookup cannot tell it on a volume that matches names without
+// regard to case, so the folder itself is read: a cost for the rare question
+// only. A folder that cannot be read throws zol::Failure.
+bool listsExactName(int folderFd, const QString &name);
 
 } // namespace zol::fs

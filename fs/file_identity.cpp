@@ -54,13 +54,13 @@ qint64 nanoseconds(const statx_timestamp &time)
 // Gives a digest of the volume's handle of the entry, or 0 where it gives
 // none. The handle names the inode with its generation and is had without
 // opening the file, so a device or a FIFO is safe to ask of.
-quint64 handleDigest(int dirFd, const char *name)
+quint64 handleDigest(int dirFd, const char *name, int flags)
 {
     alignas(struct file_handle) unsigned char buffer[sizeof(struct file_handle) + MAX_HANDLE_SZ] = {};
     auto *handle = reinterpret_cast<struct file_handle *>(buffer);
     handle->handle_bytes = MAX_HANDLE_SZ;
     int mountId = 0;
-    if (name_to_handle_at(dirFd, name, handle, &mountId, 0) != 0)
+    if (name_to_handle_at(dirFd, name, handle, &mountId, flags) != 0)
         return 0;
     // FNV-1a over the handle's type and bytes.
     quint64 digest = 0xCBF29CE484222325ULL;
@@ -71,6 +71,27 @@ quint64 handleDigest(int dirFd, const char *name)
     for (unsigned i = 0; i < handle->handle_bytes && i < MAX_HANDLE_SZ; ++i)
         add(bytes[i]);
     return digest == 0 ? 1 : digest;
+}
+
+// Gives the identity of the entry name of dirFd, looked at with flags, or
+// none when there is no such entry.
+std::optional<FileIdentity> identityBy(int dirFd, const char *name, int flags, bool inodesKept)
+{
+    struct statx st {};
+    if (statx(dirFd, name, flags, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw Failure::fromErrno(errno);
+    }
+    const bool bornKnown = st.stx_mask & STATX_BTIME;
+    return FileIdentity{inodesKept,
+                        makedev(st.stx_dev_major, st.stx_dev_minor),
+                        st.stx_ino,
+                        quint32(st.stx_mode & S_IFMT),
+                        qint64(st.stx_size),
+                        nanoseconds(st.stx_mtime),
+                        bornKnown ? nanoseconds(st.stx_btime) : 0,
+                        inodesKept && !bornKnown ? handleDigest(dirFd, name, flags & AT_EMPTY_PATH) : 0};
 }
 
 } // namespace
@@ -158,21 +179,15 @@ bool keepsInodes(int folderFd)
 
 std::optional<FileIdentity> identityIn(int folderFd, const char *name, bool inodesKept)
 {
-    struct statx st {};
-    if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
-        throw Failure::fromErrno(errno);
-    }
-    const bool bornKnown = st.stx_mask & STATX_BTIME;
-    return FileIdentity{inodesKept,
-                        makedev(st.stx_dev_major, st.stx_dev_minor),
-                        st.stx_ino,
-                        quint32(st.stx_mode & S_IFMT),
-                        qint64(st.stx_size),
-                        nanoseconds(st.stx_mtime),
-                        bornKnown ? nanoseconds(st.stx_btime) : 0,
-                        inodesKept && !bornKnown ? handleDigest(folderFd, name) : 0};
+    return identityBy(folderFd, name, AT_SYMLINK_NOFOLLOW, inodesKept);
+}
+
+FileIdentity identityOfOpen(int fd)
+{
+    std::optional<FileIdentity> identity = identityBy(fd, "", AT_EMPTY_PATH, keepsInodes(fd));
+    if (!identity)
+        throw Failure::fromErrno(ENOENT);
+    return *identity;
 }
 
 } // namespace zol::fs

@@ -70,4 +70,8 @@ bool keepsInodes(int folderFd);
 // any other error.
 std::optional<FileIdentity> identityIn(int folderFd, const char *name, bool inodesKept);
 
+// Gives the identity of the file open as fd, as identityIn gives it of its
+// name. Throws zol::Failure.
+FileIdentity identityOfOpen(int fd);
+
 } // namespace zol::fs

@@ -1,7 +1,6 @@
 #include "fs/file_start.h"
 
 #include "fs/renaming_folder.h"
-#include "fs/system_path.h"
 #include "fs/unique_fd.h"
 #include "names/failure.h"
 
@@ -46,14 +45,9 @@ QByteArray readStartAt(int dirFd, const char *path, qint64 limit)
 
 } // namespace
 
-QByteArray readStart(const QString &path, qint64 limit)
-{
-    return readStartAt(AT_FDCWD, systemPath(path).constData(), limit);
-}
-
 QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit)
 {
-    return readStartAt(folder.m_fd.get(), name, limit);
+    return readStartAt(folder.m_fd.get(), *name ? name : ".", limit);
 }
 
 } // namespace zol::fs

@@ -117,15 +117,7 @@ JournalFolder::JournalFolder(UniqueFd fd, std::optional<QByteArray> madeIn)
 
 std::vector<EntryFile> JournalFolder::entries() const
 {
-    // The folder is listed through a descriptor of its own, so that the
-    // folder's own descriptor keeps its place.
-    UniqueFd listed(openat(fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!listed.isOpen())
-        throw Failure::fromErrno(errno);
-    const DirHandle dir(fdopendir(listed.get()));
-    if (!dir)
-        throw Failure::fromErrno(errno);
-    listed.release(); // the folder's reading closes it now
+    const DirHandle dir = openFolder(fd());
     std::vector<EntryFile> files;
     while (const dirent *entry = nextEntry(dir.get())) {
         const std::optional<qint64> id = entryId(entry->d_name);

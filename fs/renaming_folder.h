@@ -12,9 +12,12 @@ namespace zol::fs {
 
 class ReservationWatch;
 
-// Holds open the folder a batch renames files in: its files are named
-// relative to it, so that they are the files of the folder the user chose
-// even when another program moves it, or puts another in its place.
+// Holds open the folder a renaming, an undo or a delete acts in: its files are
+// named relative to it, so that they are the files of the folder the user
+// chose even when another program moves it, or puts another in its place.
+// Once it is open, everything asked of the folder's files is asked of it.
+// Names are bare names of its entries; an empty one names the folder itself,
+// as the folder's path alone does.
 class RenamingFolder {
 public:
     // The folder ends in "/"; throws zol::Failure when it cannot be opened.
@@ -30,6 +33,18 @@ public:
     // bytes, a link itself rather than its target, as it is now, or none when
     // there is none. Throws zol::Failure.
     std::optional<FileIdentity> identityOf(const char *name) const;
+    std::optional<FileIdentity> identityOf(const QString &name) const;
+
+    // The existence probe (see fs::existenceProbe) of a name of the folder,
+    // "*" and "?" as its wildcards; and with them standing for themselves.
+    QString existenceProbe(const QString &name) const;
+    QString literalProbe(const QString &name) const;
+    // See fs::listsExactName.
+    bool listsExactName(const QString &name) const;
+
+    // Removes exactly the one entry name, or throws zol::Failure with the
+    // system's text.
+    void remove(const QString &name) const;
 
 private:
     friend QByteArray readStart(const RenamingFolder &folder, const char *name, qint64 limit);

@@ -267,7 +267,7 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
     if (!isReservation(move, reserved))
         throw Failure::fromErrno(EEXIST);
     if (watch)
-        watch->reserved(move.newPath());
+        watch->reserved(reserved);
     if (renameat(move.dirFd, move.from, move.dirFd, move.to) == 0)
         return true;
     const int error = errno;

@@ -76,22 +76,21 @@ QString ReplaceAll(QString text, const QString &searched, const QString &replace
     return replaceRescanning(text, searched, replacement);
 }
 
-std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
-                   const ExistenceProbeFn &probe, const ShowFailureFn &showFailure)
+std::optional<QString> UniqueName(const QString &wanted, const IsTakenFn &isTaken, const ShowFailureFn &showFailure)
 {
     try {
-        if (probe(folder + wanted).isEmpty())
+        if (!isTaken(wanted))
             return wanted;
         const QString base = BaseName(wanted);
         const QString ext = ExtName(wanted);
         for (qint64 n = 1;; ++n) {
             const QString candidate = base + QStringLiteral(" (") + QString::number(n)
                 + QStringLiteral(") .") + ext;
-            if (probe(folder + candidate).isEmpty())
+            if (!isTaken(candidate))
                 return candidate;
         }
     } catch (const std::exception &failure) {
-        // A failure of the probe carries the system's text in what().
+        // A failure of the question carries the system's text in what().
         showFailure(QString::fromUtf8(failure.what()));
     }
     return std::nullopt;

@@ -28,18 +28,17 @@ QString ExtName(const QString &name);
 // replacement, which keeps the loop finite.
 QString ReplaceAll(QString text, const QString &searched, const QString &replacement);
 
-// The existence probe that UniqueName asks: the bare name of a counted file at
-// the path, or an empty text when the name is free. It may throw zol::Failure.
-using ExistenceProbeFn = std::function<QString(const QString &path)>;
+// The question that UniqueName asks: whether a file holds the bare name. It
+// may throw zol::Failure.
+using IsTakenFn = std::function<bool(const QString &name)>;
 // Shows a failure's text to the user.
 using ShowFailureFn = std::function<void(const QString &text)>;
 
-// A name free in folder: wanted itself when free, else the first of
-// base + " (" + n + ") ." + ext for n = 1, 2, ... that the probe reports free.
+// A free name: wanted itself when free, else the first of
+// base + " (" + n + ") ." + ext for n = 1, 2, ... that isTaken reports free.
 // On a failure it shows the failure's text and gives no name at all, which
 // is not the same as the empty name that an empty wanted name may give.
-std::optional<QString> UniqueName(const QString &folder, const QString &wanted,
-                   const ExistenceProbeFn &probe, const ShowFailureFn &showFailure);
+std::optional<QString> UniqueName(const QString &wanted, const IsTakenFn &isTaken, const ShowFailureFn &showFailure);
 
 // The number a text begins with: leading blanks, an optional sign, digits with
 // at most one "." as the decimal point. 0 when it begins with no number; a

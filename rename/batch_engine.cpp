@@ -1,6 +1,5 @@
 #include "rename/batch_engine.h"
 
-#include "fs/existence_probe.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
@@ -14,11 +13,10 @@ namespace {
 
 // The free name UniqueName gives, or its failure thrown on: UniqueName
 // hands a failure to a callback rather than throwing it.
-QString freeName(const QString &folder, const QString &wanted, const ExistenceProbeFn &probe)
+QString freeName(const QString &wanted, const IsTakenFn &isTaken)
 {
     QString failure;
-    const std::optional<QString> free =
-        UniqueName(folder, wanted, probe, [&failure](const QString &text) { failure = text; });
+    const std::optional<QString> free = UniqueName(wanted, isTaken, [&failure](const QString &text) { failure = text; });
     if (!free)
         throw Failure(failure);
     return *free;
@@ -26,11 +24,9 @@ QString freeName(const QString &folder, const QString &wanted, const ExistencePr
 
 } // namespace
 
-BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, QString folderPath, WantedName wanted,
-                         JournalSession &journal)
+BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, WantedName wanted, JournalSession &journal)
     : m_files(std::move(files))
     , m_folder(folder)
-    , m_folderPath(std::move(folderPath))
     , m_wanted(std::move(wanted))
     , m_journal(journal)
 {
@@ -77,7 +73,10 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
     // An empty name is no name a rename could be refused on; the probe
     // answers for it.
     if (lowered.isEmpty()) {
-        const QString free = freeName(m_folderPath, lowered, fs::literalProbe);
+        const auto takenInFolder = [this](const QString &candidate) {
+            return !m_folder.literalProbe(candidate).isEmpty();
+        };
+        const QString free = freeName(lowered, takenInFolder);
         m_journal.renameEntry(m_folder, m_files[position], lowerName(free), file);
         return;
     }
@@ -87,10 +86,10 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
     // rename has just refused is not asked again.
     const auto takenByFile = [&](const QString &candidate) {
         if (std::exchange(loweredTaken, false))
-            return candidate;
-        return m_journal.renameIfFree(m_folder, old, file, encodePath(candidate)) ? QString() : candidate;
+            return true;
+        return !m_journal.renameIfFree(m_folder, old, file, encodePath(candidate));
     };
-    freeName(QString(), lowered, takenByFile);
+    freeName(lowered, takenByFile);
 }
 
 } // namespace zol

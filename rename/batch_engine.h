@@ -32,8 +32,7 @@ class BatchEngine {
 public:
     // files: the listing as the file list holds it; folder: its folder,
     // held open for the whole batch.
-    BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, QString folderPath, WantedName wanted,
-                JournalSession &journal);
+    BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, WantedName wanted, JournalSession &journal);
 
     int count() const { return int(m_files.size()); }
 
@@ -51,7 +50,6 @@ private:
 
     fs::NameList m_files;
     const fs::RenamingFolder &m_folder;
-    QString m_folderPath;
     WantedName m_wanted;
     JournalSession &m_journal;
     QByteArray m_asciiName; // the wanted name in plain ASCII, its room kept from file to file

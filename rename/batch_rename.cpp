@@ -212,7 +212,7 @@ BatchRename::Outcome BatchRename::renameEach(const WantedName &wanted, JournalSe
         throw Failure(kWindowsFolderRefused);
     if (folder.isFolder(host.guardedSystemFolder()))
         throw Failure(kSystemFolderRefused);
-    BatchEngine engine(c.File1->names(), folder, s.CurFolder, wanted, journal);
+    BatchEngine engine(c.File1->names(), folder, wanted, journal);
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
     const int last = engine.count() - 1;

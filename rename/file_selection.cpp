@@ -1,8 +1,11 @@
 #include "rename/file_selection.h"
 
-#include "fs/delete_entry.h"
 #include "fs/file_start.h"
+#include "fs/renaming_folder.h"
+#include "rename/folder_ahead.h"
 #include "names/names.h"
+
+#include <optional>
 
 namespace zol {
 
@@ -47,16 +50,19 @@ void FileSelection::showPreview()
 {
     // While a batch walks the folder, its files are read through the folder
     // it holds open, as they are renamed.
-    const QByteArray start = s.WalkedFolder ? fs::readStart(*s.WalkedFolder, c.File1->FileNameBytes(), kPreviewLimit)
-                                            : fs::readStart(s.CurFile, kPreviewLimit);
-    c.txtText->setText(previewText(start));
+    std::optional<fs::RenamingFolder> opened;
+    const fs::RenamingFolder &folder = s.WalkedFolder ? *s.WalkedFolder : opened.emplace(s.CurFolder);
+    c.txtText->setText(previewText(fs::readStart(folder, c.File1->FileNameBytes(), kPreviewLimit)));
 }
 
 void FileSelection::cmdDelete_Click()
 {
+    // The file asked about is the one removed.
+    const qsizetype slash = s.CurFile.lastIndexOf(QLatin1Char('/'));
+    const FolderAhead folder(s.CurFile.left(slash + 1));
     if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
         return;
-    fs::deleteEntry(s.CurFile);
+    folder.held().remove(s.CurFile.mid(slash + 1));
     RefreshFiles(c);
 }
 

@@ -127,12 +127,9 @@ void JournalSession::reserving()
     writing([](fs::JournalWriter &writer) { writer.reserving(); });
 }
 
-void JournalSession::reserved(const QString &newPath)
+void JournalSession::reserved(int reservationFd)
 {
-    writing([&](fs::JournalWriter &writer) {
-        if (const std::optional<fs::FileIdentity> reservation = fs::identityAt(newPath))
-            writer.reserved(*reservation);
-    });
+    writing([&](fs::JournalWriter &writer) { writer.reserved(fs::identityOfOpen(reservationFd)); });
 }
 
 } // namespace zol

@@ -51,7 +51,7 @@ public:
     const QString &journalFolder() const { return m_journalFolder; }
 
     void reserving() override;
-    void reserved(const QString &newPath) override;
+    void reserved(int reservationFd) override;
 
 private:
     // Makes the rename with rename(), written down first with the file's

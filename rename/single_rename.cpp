@@ -1,6 +1,5 @@
 #include "rename/single_rename.h"
 
-#include "fs/existence_probe.h"
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/rename_entry.h"
@@ -63,8 +62,10 @@ void SingleRename::txtFName_Change()
     // grown too long for it halfway through the typing) is taken by no file,
     // and the rename tells why once the user asks for it. A message box here
     // would take the focus, and the keys typed after it, from the name box.
+    // No folder is held open while the user types: the check opens it for
+    // the question alone.
     try {
-        if (isNewNameTaken())
+        if (isNewNameTaken(FolderAhead(s.CurFolder)))
             showWarning(c.lblWarn, true);
     } catch (const Failure &) {
     }
@@ -90,13 +91,15 @@ void SingleRename::cmdRename_Click()
                                      "Type a name, or turn \"Chek Extension\" off to give the file a name that "
                                      "begins with a dot.")
                           .arg(shellQuoted(s.NewName)));
-    if (isNewNameTaken()) {
+    // The check, the question and the rename are of one folder.
+    const FolderAhead folder(s.CurFolder);
+    if (isNewNameTaken(folder)) {
         host.beep();
         return;
     }
     if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
         return;
-    renameSelected();
+    renameSelected(folder);
     RefreshFiles(c);
     const int last = c.File1->ListCount() - 1;
     c.File1->setListIndex(std::min(savedIndex, last));
@@ -120,30 +123,31 @@ bool SingleRename::hidesTheFileUnasked() const
                        [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('.'); });
 }
 
-bool SingleRename::isNewNameTaken() const
+bool SingleRename::isNewNameTaken(const FolderAhead &folder) const
 {
-    // No file can hold what is no name; Rename says why.
-    if (!whyNotAName(s.NewName).isEmpty())
+    // No file can hold what is no name, nor a name of a folder that is not
+    // there; Rename says why.
+    if (!whyNotAName(s.NewName).isEmpty() || folder.isMissing())
         return false;
-    return !fs::existenceProbe(s.CurFolder + s.NewName).isEmpty() && !isNewNameOwnName();
+    return !folder.held().existenceProbe(s.NewName).isEmpty() && !isNewNameOwnName(folder.held());
 }
 
-bool SingleRename::isNewNameOwnName() const
+bool SingleRename::isNewNameOwnName(const fs::RenamingFolder &folder) const
 {
     if (s.NewName == s.OldName || s.NewName.compare(s.OldName, Qt::CaseInsensitive) != 0)
         return false;
-    const std::optional<fs::FileIdentity> selected = fs::identityAt(s.CurFile);
-    const std::optional<fs::FileIdentity> holder = fs::identityAt(s.CurFolder + s.NewName);
+    const std::optional<fs::FileIdentity> selected = folder.identityOf(s.OldName);
+    const std::optional<fs::FileIdentity> holder = folder.identityOf(s.NewName);
     if (!selected || !holder || !fs::isSameFile(*selected, *holder))
         return false;
     // Only a volume that ignores letter case finds the file under a spelling
     // that its folder does not list. One that lists the new spelling holds it
     // as another name: a hard link to the file, or (on a volume that keeps no
     // lasting identity, such as a share) a file that only looks the same.
-    return !fs::listsExactName(s.CurFolder + s.NewName);
+    return !folder.listsExactName(s.NewName);
 }
 
-void SingleRename::renameSelected()
+void SingleRename::renameSelected(const FolderAhead &ahead)
 {
     const QString oldName = s.OldName;
     if (oldName.isEmpty() || oldName == c.txtFName->Text())
@@ -154,8 +158,8 @@ void SingleRename::renameSelected()
                            {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
     const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This rename")); };
     try {
-        const fs::RenamingFolder folder(s.CurFolder);
-        if (isNewNameOwnName())
+        const fs::RenamingFolder &folder = ahead.held();
+        if (isNewNameOwnName(folder))
             changeCaseOnly(folder, journal);
         else
             journal.renameEntry(folder, oldName, s.NewName);
@@ -171,7 +175,7 @@ void SingleRename::changeCaseOnly(const fs::RenamingFolder &folder, JournalSessi
     // The volume matches names without regard to letter case, so no rename
     // that never replaces can give the file a new spelling of its own name.
     // It passes through a free name instead, and has a name at every moment.
-    const QString passing = freePassingName();
+    const QString passing = freePassingName(folder);
     journal.renameEntry(folder, s.OldName, passing);
     try {
         journal.renameEntry(folder, passing, s.NewName);
@@ -186,11 +190,11 @@ void SingleRename::changeCaseOnly(const fs::RenamingFolder &folder, JournalSessi
     }
 }
 
-QString SingleRename::freePassingName() const
+QString SingleRename::freePassingName(const fs::RenamingFolder &folder) const
 {
     for (int n = 1; n <= kPassingNames; ++n) {
         const QString name = QStringLiteral("zol-case-%1.tmp").arg(n);
-        if (!fs::identityAt(s.CurFolder + name))
+        if (!folder.identityOf(name))
             return name;
     }
     throw Failure::fromErrno(EEXIST);

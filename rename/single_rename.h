@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rename/file_selection.h"
+#include "rename/folder_ahead.h"
 #include "rename/handlers.h"
 #include "rename/journal_session.h"
 
@@ -22,15 +23,15 @@ private:
     // Whether the rename would give the file a hidden name its user did not
     // type: nothing but blanks or dots before the extension kept.
     bool hidesTheFileUnasked() const;
-    // Whether another file holds the new name; a new name that is no name is
-    // held by none.
-    bool isNewNameTaken() const;
+    // Whether another file of folder holds the new name; a new name that is
+    // no name is held by none.
+    bool isNewNameTaken(const FolderAhead &folder) const;
     // Whether the new name is the selected file's own name spelled with other
     // letter case, as a volume that matches names without regard to it finds.
-    bool isNewNameOwnName() const;
-    void renameSelected();
+    bool isNewNameOwnName(const fs::RenamingFolder &folder) const;
+    void renameSelected(const FolderAhead &ahead);
     void changeCaseOnly(const fs::RenamingFolder &folder, JournalSession &journal);
-    QString freePassingName() const;
+    QString freePassingName(const fs::RenamingFolder &folder) const;
 
     FileSelection &selection;
 };

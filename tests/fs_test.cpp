@@ -1,4 +1,3 @@
-#include "fs/delete_entry.h"
 #include "fs/entry_kind.h"
 #include "fs/existence_probe.h"
 #include "fs/file_start.h"
@@ -6,6 +5,7 @@
 #include "fs/folder_read_ahead.h"
 #include "fs/name_list.h"
 #include "fs/rename_entry.h"
+#include "fs/renaming_folder.h"
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "tests/support/qt_printers.h"
@@ -107,7 +107,7 @@ protected:
 TEST_P(ProbeClassifies, CountsOnlyVisibleRegularFiles)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(existenceProbe(folder() + c.name), QString::fromUtf8(c.found));
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(c.name), QString::fromUtf8(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ProbeClassifies, testing::Values(
@@ -147,7 +147,7 @@ protected:
 TEST_P(ProbeMatches, OnlyStarAndQuestionMarkAreSpecial)
 {
     const ProbeCase c = GetParam();
-    EXPECT_EQ(existenceProbe(folder() + QString::fromUtf8(c.name)), decodeName(c.found));
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString::fromUtf8(c.name)), decodeName(c.found));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ProbeMatches, testing::Values(
@@ -179,17 +179,17 @@ TEST_F(FsTest, ProbeOfAFolderPathFindsOnlyCountedFiles)
     makeFifo("fifo");
     makeFolder("sub");
     makeLink("dangling", "missing");
-    EXPECT_EQ(existenceProbe(folder()), QString());
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString()), QString());
     writeFile("file.txt");
-    EXPECT_EQ(existenceProbe(folder()), "file.txt");
-    EXPECT_EQ(existenceProbe(folder() + "missing/"), QString());
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(QString()), "file.txt");
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe("missing/"), QString());
 }
 
 TEST_F(FsTest, ProbeOfANameTooLongFails)
 {
     const QString longest = QString(127, QChar(0xe9)) + "x"; // 255 bytes
-    EXPECT_EQ(existenceProbe(folder() + longest), QString());
-    expectFailure(ENAMETOOLONG, [&] { existenceProbe(folder() + longest + "x"); });
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(longest), QString());
+    expectFailure(ENAMETOOLONG, [&] { RenamingFolder(folder()).existenceProbe(longest + "x"); });
 }
 
 // ---------------------------------------------------------------- rename
@@ -363,7 +363,7 @@ TEST_F(FsTest, ANameThatIsNotUtf8KeepsItsBytes)
     ASSERT_FALSE(listed.isEmpty());
     EXPECT_FALSE(test::decodesCleanly(listed));
     EXPECT_EQ(encodePath(folder() + listed), raw(rawName));
-    EXPECT_EQ(existenceProbe(folder() + listed), listed);
+    EXPECT_EQ(RenamingFolder(folder()).existenceProbe(listed), listed);
 
     renameEntry(RenamingFolder(folder()), listed, "clean.txt");
     EXPECT_FALSE(exists(rawName));
@@ -381,7 +381,7 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
     writeFile("*");
     writeFile("a.txt");
     writeFile("b.txt");
-    deleteEntry(folder() + "*");
+    RenamingFolder(folder()).remove("*");
     EXPECT_FALSE(exists("*"));
     EXPECT_TRUE(exists("a.txt"));
     EXPECT_TRUE(exists("b.txt"));
@@ -390,14 +390,14 @@ TEST_F(FsTest, DeleteRemovesExactlyTheFileNamedStar)
 TEST_F(FsTest, DeleteOfAMissingFileFails)
 {
     writeFile("other.txt");
-    expectFailure(ENOENT, [&] { deleteEntry(folder() + "missing.txt"); });
+    expectFailure(ENOENT, [&] { RenamingFolder(folder()).remove("missing.txt"); });
     EXPECT_TRUE(exists("other.txt"));
 }
 
 TEST_F(FsTest, DeleteRefusesAFolder)
 {
     makeFolder("sub");
-    expectFailure(EISDIR, [&] { deleteEntry(folder() + "sub"); });
+    expectFailure(EISDIR, [&] { RenamingFolder(folder()).remove("sub"); });
     EXPECT_EQ(typeOf("sub"), mode_t(S_IFDIR));
 }
 
@@ -405,7 +405,7 @@ TEST_F(FsTest, DeleteRemovesALinkNotItsTarget)
 {
     writeFile("target.txt", "target bytes");
     makeLink("link", "target.txt");
-    deleteEntry(folder() + "link");
+    RenamingFolder(folder()).remove("link");
     EXPECT_FALSE(exists("link"));
     EXPECT_EQ(contentOf("target.txt"), "target bytes");
 }
@@ -477,8 +477,8 @@ TEST_P(ReadStart, ReadsUpToTheLimit)
     const QByteArray content = patternBytes(GetParam());
     writeFile("file", content);
     makeLink("link", "file");
-    EXPECT_EQ(readStart(folder() + "file", 500), content.left(500));
-    EXPECT_EQ(readStart(folder() + "link", 500), content.left(500));
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "file", 500), content.left(500));
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "link", 500), content.left(500));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadStart, testing::Values(0, 1, 500, 501, 10000));
@@ -488,9 +488,9 @@ TEST_F(FsTest, ReadStartFailsForFoldersAndMissingNamesAndClosesItsFile)
     writeFile("file", "abc");
     makeFolder("sub");
     const int before = openDescriptors();
-    expectFailure(EISDIR, [&] { readStart(folder() + "sub", 500); });
-    expectFailure(ENOENT, [&] { readStart(folder() + "missing", 500); });
-    EXPECT_EQ(readStart(folder() + "file", 500), "abc");
+    expectFailure(EISDIR, [&] { readStart(RenamingFolder(folder()), "sub", 500); });
+    expectFailure(ENOENT, [&] { readStart(RenamingFolder(folder()), "missing", 500); });
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "file", 500), "abc");
     EXPECT_EQ(openDescriptors(), before);
 }
 
@@ -501,7 +501,7 @@ TEST_F(FsTest, ReadStartOfAFifoReadsNothingAndLeavesItsData)
     const int writer = ::open(raw("fifo").constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "data", 4), 4);
-    EXPECT_EQ(readStart(folder() + "fifo", 500), QByteArray());
+    EXPECT_EQ(readStart(RenamingFolder(folder()), "fifo", 500), QByteArray());
     char buffer[8] = {};
     EXPECT_EQ(::read(writer, buffer, sizeof buffer), 4);
     ::close(writer);

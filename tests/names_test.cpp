@@ -1,6 +1,6 @@
 #include "names/names.h"
 
-#include "fs/existence_probe.h"
+#include "fs/renaming_folder.h"
 #include "names/failure.h"
 
 #include <QFile>
@@ -139,22 +139,25 @@ TEST(ReplaceAll, AgreesWithRescanningFromTheStart)
 
 // ---------------------------------------------------------------- UniqueName
 
-const QString kFolder = QStringLiteral("/folder/");
-
-// A folder whose taken names are listed; it records every path asked about.
+// A folder whose taken names are listed; it records every name asked about.
 struct FakeFolder {
     QSet<QString> taken;
     QStringList asked;
 
-    ExistenceProbeFn probe()
+    IsTakenFn isTaken()
     {
-        return [this](const QString &path) {
-            asked << path;
-            const QString name = path.mid(kFolder.size());
-            return taken.contains(name) ? name : QString();
+        return [this](const QString &name) {
+            asked << name;
+            return taken.contains(name);
         };
     }
 };
+
+// The question as the batch asks it of a real folder.
+IsTakenFn takenIn(const QString &folder)
+{
+    return [folder](const QString &name) { return !fs::RenamingFolder(folder).literalProbe(name).isEmpty(); };
+}
 
 struct Shown {
     QStringList texts;
@@ -179,7 +182,7 @@ TEST_P(UniqueNameCases, GivesFirstFreeName)
     for (const QString &name : c.taken)
         folder.taken.insert(name);
     Shown shown;
-    EXPECT_EQ(UniqueName(kFolder, QString::fromUtf8(c.wanted), folder.probe(), shown.show()),
+    EXPECT_EQ(UniqueName(QString::fromUtf8(c.wanted), folder.isTaken(), shown.show()),
               QString::fromUtf8(c.expected));
     EXPECT_TRUE(shown.texts.isEmpty());
 }
@@ -197,8 +200,8 @@ TEST(UniqueName, AsksOnceAboutAFreeName)
     FakeFolder folder;
     folder.taken = {QStringLiteral("other.jpg")};
     Shown shown;
-    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", folder.probe(), shown.show()), "photo.jpg");
-    EXPECT_EQ(folder.asked, QStringList{kFolder + "photo.jpg"});
+    EXPECT_EQ(UniqueName("photo.jpg", folder.isTaken(), shown.show()), "photo.jpg");
+    EXPECT_EQ(folder.asked, QStringList{"photo.jpg"});
 }
 
 TEST(UniqueName, CountsPastNine)
@@ -208,7 +211,7 @@ TEST(UniqueName, CountsPastNine)
     for (int n = 1; n <= 10; ++n)
         folder.taken.insert(QStringLiteral("a (%1) .txt").arg(n));
     Shown shown;
-    EXPECT_EQ(UniqueName(kFolder, "a.txt", folder.probe(), shown.show()), "a (11) .txt");
+    EXPECT_EQ(UniqueName("a.txt", folder.isTaken(), shown.show()), "a (11) .txt");
 }
 
 TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
@@ -220,7 +223,7 @@ TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     Shown shown;
-    EXPECT_EQ(UniqueName(folder, QString(), fs::existenceProbe, shown.show()), " (1) .");
+    EXPECT_EQ(UniqueName(QString(), takenIn(folder), shown.show()), " (1) .");
     EXPECT_TRUE(shown.texts.isEmpty());
 }
 
@@ -229,7 +232,7 @@ TEST(UniqueName, EmptyWantedNameInAnEmptyFolderStaysEmpty)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Shown shown;
-    EXPECT_EQ(UniqueName(dir.path() + "/", QString(), fs::existenceProbe, shown.show()), std::optional(QString()));
+    EXPECT_EQ(UniqueName(QString(), takenIn(dir.path() + "/"), shown.show()), std::optional(QString()));
     EXPECT_TRUE(shown.texts.isEmpty());
 }
 
@@ -238,13 +241,13 @@ TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
     for (int failingCall : {1, 2, 3}) {
         SCOPED_TRACE(failingCall);
         int calls = 0;
-        const ExistenceProbeFn probe = [&](const QString &path) -> QString {
+        const IsTakenFn isTaken = [&](const QString &) {
             if (++calls == failingCall)
                 throw Failure(QStringLiteral("Permission denied"), 13);
-            return path.mid(kFolder.size());
+            return true;
         };
         Shown shown;
-        EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), std::nullopt);
+        EXPECT_EQ(UniqueName("photo.jpg", isTaken, shown.show()), std::nullopt);
         EXPECT_EQ(shown.texts, QStringList{"Permission denied"});
         EXPECT_EQ(calls, failingCall);
     }
@@ -252,11 +255,11 @@ TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
 
 TEST(UniqueName, AStandardExceptionIsShownToo)
 {
-    const ExistenceProbeFn probe = [](const QString &) -> QString {
+    const IsTakenFn isTaken = [](const QString &) -> bool {
         throw std::runtime_error("out of luck");
     };
     Shown shown;
-    EXPECT_EQ(UniqueName(kFolder, "photo.jpg", probe, shown.show()), std::nullopt);
+    EXPECT_EQ(UniqueName("photo.jpg", isTaken, shown.show()), std::nullopt);
     EXPECT_EQ(shown.texts, QStringList{"out of luck"});
 }
 

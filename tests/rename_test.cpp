@@ -1,15 +1,23 @@
 #include "names/encoding.h"
+#include "tests/support/held_here.h"
+#include "tests/support/raw_files.h"
 #include "tests/support/window_fixture.h"
 
 #include <QTest>
 
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace zol::test {
 namespace {
 
 using Answer = Host::Answer;
+using Contents = std::map<QByteArray, QByteArray>;
 
 
 using BatchTest = WindowTest;
@@ -740,6 +748,93 @@ TEST_F(SingleRenameTest, NothingIsRenamedWhileNothingIsSelected)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("a.txt")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("sub/inner.txt")));
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// ---- The folder replaced while the user is asked
+
+struct ReplacedCase {
+    const char *name;
+    // Asks, as the user would, for what the case does to a.txt.
+    std::function<void(const Controls &c)> act;
+    Contents after; // the folder that was open
+};
+
+void PrintTo(const ReplacedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// The window's folder, which another program moves away, putting another
+// with the same names in its place.
+class FolderReplaced : public WindowTest {
+protected:
+    void replace() const
+    {
+        ASSERT_EQ(rename(opened().constData(), aside().constData()), 0);
+        ASSERT_EQ(mkdir(opened().constData(), 0700), 0);
+        for (const auto &[name, content] : other)
+            writeRaw(opened() + '/' + name, content);
+    }
+
+    // The path of the folder the window opened, which the other takes.
+    QByteArray opened() const { return nativeOf(folder).chopped(1); }
+    // Where the window's own folder goes.
+    QByteArray aside() const { return nativeOf(elsewhere.path()) + "/moved"; }
+
+    QTemporaryDir elsewhere;
+    const Contents other{{"a.txt", "new a.txt"}, {"b.txt", "new b.txt"}};
+};
+
+class FolderReplacedWhileAsked : public FolderReplaced, public testing::WithParamInterface<ReplacedCase> {};
+
+// While the question is open, the folder is replaced: the answer acts on the
+// file asked about, in the folder it is in now, and touches nothing of the
+// other.
+TEST_P(FolderReplacedWhileAsked, ActsOnTheFileAskedAbout)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    host.whileBoxIsOpen = [&, done = false]() mutable {
+        if (!std::exchange(done, true))
+            replace();
+    };
+    select(QStringLiteral("a.txt"));
+    GetParam().act(c());
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(rawContents(aside()), GetParam().after);
+    EXPECT_EQ(rawContents(opened()), other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, FolderReplacedWhileAsked, testing::Values(
+    ReplacedCase{"Delete", [](const Controls &c) { c.cmdDelete->click(); }, {{"b.txt", "b.txt"}}},
+    ReplacedCase{"SingleRename",
+                 [](const Controls &c) {
+                     c.chkConfirm->setChecked(true);
+                     c.txtFName->setText(QStringLiteral("c.txt"));
+                     c.cmdRename->click();
+                 },
+                 {{"b.txt", "b.txt"}, {"c.txt", "a.txt"}}}),
+    [](const testing::TestParamInfo<ReplacedCase> &info) { return std::string(info.param.name); });
+
+// The preview asks nothing: the folder is replaced while its read of the
+// selected file is held, once the folder is open. The preview shows the file
+// of the folder it opened.
+TEST_F(FolderReplaced, ThePreviewShowsTheFileOfTheFolderItOpened)
+{
+    start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    c().chkTxt->setChecked(true);
+    const auto readsA = [](const unsigned long long *arguments) {
+        const char *path = reinterpret_cast<const char *>(arguments[1]);
+        const std::size_t length = std::strlen(path);
+        return length >= 5 && std::strcmp(path + length - 5, "a.txt") == 0;
+    };
+    const QString why = holdOwnCall(SYS_openat, 2, O_RDONLY | O_NONBLOCK | O_CLOEXEC, readsA, [this] { replace(); });
+    if (!why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    select(QStringLiteral("a.txt"));
+    EXPECT_EQ(c().txtText->Text(), QStringLiteral("a.txt"));
+    EXPECT_EQ(host.messages, QStringList());
+    EXPECT_EQ(rawContents(aside()), (Contents{{"a.txt", "a.txt"}, {"b.txt", "b.txt"}}));
+    EXPECT_EQ(rawContents(opened()), other);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/power_cut.h"
 #include "tests/support/own_journal.h"
 #include "tests/support/raw_files.h"
+#include "tests/support/stopped_after_call.h"
 #include "tests/support/volume.h"
 #include "tests/support/window_fixture.h"
 #include "undo/undo.h"
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -297,6 +299,37 @@ INSTANTIATE_TEST_SUITE_P(Replaced, ReplacedWhileAsked, testing::Values(
                  },
                  {{"f1.txt", "new f1.txt"}, {"f2.txt", "new f2.txt"}, {"f3.txt", "new f3.txt"}}}),
     [](const testing::TestParamInfo<ReplacedCase> &info) { return std::string(info.param.name); });
+
+// `zol --undo` as from a console, stopped once it has opened the folder of
+// the entry: another program puts another folder with the same names in its
+// place. The undo puts back the files of the folder it opened, wherever that
+// is now, and touches nothing of the other.
+TEST_F(UndoTest, AFolderReplacedOnceTheUndoHasOpenedItHasOnlyItsOwnFilesPutBack)
+{
+    startWith({"f1.txt", "f2.txt"});
+    const Contents before = rawContents(raw());
+    go("add", "x");
+    ASSERT_EQ(host.messages, QStringList());
+    window.reset();
+    QTemporaryDir elsewhere;
+    const QByteArray aside = nativeOf(elsewhere.path()) + "/moved";
+    const Contents other{{"f1.txt", "new f1.txt"}, {"xf1.txt", "new xf1.txt"}, {"xf2.txt", "new xf2.txt"}};
+    const StoppedRun run = runStoppedAfterCall(
+        QStringLiteral(ZOL_PROGRAM), {QStringLiteral("--undo")}, SYS_openat, 2, O_PATH | O_DIRECTORY | O_CLOEXEC,
+        state.path() + QStringLiteral("/undo.out"), [&] {
+            ASSERT_EQ(rename(raw().chopped(1).constData(), aside.constData()), 0);
+            ASSERT_EQ(mkdir(raw().chopped(1).constData(), 0700), 0);
+            for (const auto &[name, content] : other)
+                writeRaw(raw() + name, content);
+        });
+    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString();
+    const QString output = readFile(state.path() + QStringLiteral("/undo.out"));
+    ASSERT_TRUE(run.stopped) << output.toStdString();
+    EXPECT_EQ(run.exitStatus, 0) << output.toStdString();
+    EXPECT_EQ(output, QStringLiteral("All 2 names are put back in %1.\n").arg(shellQuoted(folder)));
+    EXPECT_EQ(rawContents(aside), before);
+    EXPECT_EQ(rawContents(raw()), other);
+}
 
 struct KindCase {
     const char *name;

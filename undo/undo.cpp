@@ -1,6 +1,5 @@
 #include "undo/undo.h"
 
-#include "fs/delete_entry.h"
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
 #include "fs/journal_folder.h"
@@ -13,6 +12,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
+#include "rename/folder_ahead.h"
 #include "rename/journal_session.h"
 
 #include <QDateTime>
@@ -165,19 +165,22 @@ qsizetype filesMoved(const JournalEntry &entry)
 // Whether the entry's renames undo each other, leaving its one file under the
 // name it began with: a single rename that failed after its first step and
 // took that step back renamed nothing.
-bool endsWhereItBegan(const JournalEntry &entry)
+bool endsWhereItBegan(const JournalEntry &entry, const FolderAhead &folder)
 {
-    if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName)
+    if (!isOfOneFile(entry) || entry.renames.size() < 2 || entry.renames.front().oldName != entry.renames.back().newName
+        || folder.isMissing())
         return false;
-    const std::optional<fs::FileIdentity> found = fs::identityAt(entry.header.folder + entry.renames.front().oldName);
+    const std::optional<fs::FileIdentity> found = folder.held().identityOf(entry.renames.front().oldName);
     return found && fs::isRenamedFile(entry.renames.back(), *found);
 }
 
 // The undo of one entry, written down as it goes.
 class Undoing {
 public:
-    Undoing(const JournalEntry &entry, bool dryRun)
+    // folder: the entry's, opened before the trial of the undo.
+    Undoing(const JournalEntry &entry, const FolderAhead &folder, bool dryRun)
         : m_entry(entry)
+        , m_entryFolder(folder)
         , m_folder(entry.header.folder)
         , m_files(filesMoved(entry))
         , m_dryRun(dryRun)
@@ -188,14 +191,14 @@ public:
 
     Answer run(const std::vector<JournalEntry> &entries)
     {
-        if (!fs::identityAt(m_folder)) {
+        if (m_entryFolder.isMissing()) {
             m_left = m_files;
             m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
             return answer();
         }
         // The files are put back in the folder held open, whatever its path
         // leads to meanwhile.
-        m_held.emplace(m_folder);
+        m_held = &m_entryFolder.held();
         // An undo of this entry that was killed may have left the empty file
         // that reserved a name it was putting back.
         for (const JournalEntry &undo : entries) {
@@ -252,8 +255,8 @@ private:
         // The last record of an entry that was cut short, whose reservation
         // may have been made before its identity was written.
         const bool lastCutShort = last && !m_entry.ending;
-        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> atOld = m_held->identityOf(record.oldName);
+        const std::optional<fs::FileIdentity> atNew = m_held->identityOf(record.newName);
         const bool renamedIsAtNew = atNew && fs::isRenamedFile(record, *atNew);
         // Where the volume keeps no lasting identity, a file like the one
         // renamed at both names may be a new one at the old name, or only a
@@ -310,7 +313,7 @@ private:
     {
         if (m_dryRun)
             return renamedBack(record, index);
-        const std::optional<fs::FileIdentity> file = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> file = m_held->identityOf(record.newName);
         if (!file)
             return left(record, QStringLiteral("it is gone: renamed again or removed"));
         try {
@@ -374,8 +377,8 @@ private:
     {
         if (!record.reserving || (!record.reservation && !lastCutShort))
             return;
-        const std::optional<fs::FileIdentity> atOld = fs::identityAt(m_folder + record.oldName);
-        const std::optional<fs::FileIdentity> atNew = fs::identityAt(m_folder + record.newName);
+        const std::optional<fs::FileIdentity> atOld = m_held->identityOf(record.oldName);
+        const std::optional<fs::FileIdentity> atNew = m_held->identityOf(record.newName);
         if (!atOld || !fs::isRenamedFile(record, *atOld) || !atNew || !fs::isEmptyFile(*atNew))
             return;
         const QString name = shellQuoted(record.newName);
@@ -393,7 +396,7 @@ private:
             m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
             return;
         }
-        fs::deleteEntry(m_folder + record.newName);
+        m_held->remove(record.newName);
         m_lines << QStringLiteral("removed the empty file %1 that reserved a name").arg(name);
     }
 
@@ -443,11 +446,12 @@ private:
     }
 
     const JournalEntry &m_entry;
+    const FolderAhead &m_entryFolder;
     QString m_folder;
     qsizetype m_files; // the files its renames moved
     bool m_dryRun;
     JournalSession m_journal;
-    std::optional<fs::RenamingFolder> m_held;
+    const fs::RenamingFolder *m_held = nullptr;
     QStringList m_lines;
     // The renames back written down by undos of this entry that were killed.
     std::vector<const RenameRecord *> m_killedRenamesBack;
@@ -467,11 +471,11 @@ private:
 // still has its old name (its program was killed before the first rename, or
 // an older one wrote down a batch whose first rename failed) is no batch to
 // take back. One that cannot be looked at is, and its undo says why.
-bool renamedSomething(const JournalEntry &entry, const std::vector<JournalEntry> &entries)
+bool renamedSomething(const JournalEntry &entry, const FolderAhead &folder, const std::vector<JournalEntry> &entries)
 {
-    Undoing trial(entry, true);
+    Undoing trial(entry, folder, true);
     try {
-        if (endsWhereItBegan(entry))
+        if (endsWhereItBegan(entry, folder))
             return false;
         trial.run(entries);
     } catch (const Failure &) {
@@ -587,9 +591,12 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
                     [](const JournalEntry &entry) { return entry.header.mode == fs::kUndo && entry.beingWritten; }))
         return anotherUndoRuns();
     const JournalEntry *entry = nullptr;
+    // The folder of the entry taken back: the one its trial looked at.
+    std::optional<FolderAhead> entryFolder;
     for (const JournalEntry *candidate : entriesToUndo(entries, folder)) {
+        entryFolder.emplace(candidate->header.folder);
         // A renaming still running is not judged by the files it has not reached yet.
-        if (candidate->beingWritten || renamedSomething(*candidate, entries)) {
+        if (candidate->beingWritten || renamedSomething(*candidate, *entryFolder, entries)) {
             entry = candidate;
             break;
         }
@@ -609,7 +616,7 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     } else if (entry->beingWritten) {
         answer = stillRunning(*entry);
     } else {
-        Undoing undoing(*entry, dryRun);
+        Undoing undoing(*entry, *entryFolder, dryRun);
         try {
             answer = undoing.run(entries);
         } catch (const Failure &failure) {

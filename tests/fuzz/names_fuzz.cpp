@@ -42,20 +42,13 @@ void checkReplaceAll(const QString &text)
 }
 
 // The name UniqueName picks is free and is the wanted name or its first free
-// numbered form. The probe is the system's, over a folder holding the taken
-// names: the folder's own path (an empty name) matches any of its files.
+// numbered form. The question is the probe's, over a folder holding the
+// taken names: an empty name matches any of its files.
 void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
 {
-    const auto probe = [&](const QString &path) {
-        const QString name = path.mid(1); // the folder is "/"
-        if (name.isEmpty())
-            return taken.isEmpty() ? QString() : *taken.begin();
-        return taken.contains(name) ? name : QString();
-    };
-    const auto isTaken = [&](const QString &name) { return !probe(QLatin1Char('/') + name).isEmpty(); };
+    const auto isTaken = [&](const QString &name) { return name.isEmpty() ? !taken.isEmpty() : taken.contains(name); };
     bool failed = false;
-    const std::optional<QString> found = zol::UniqueName(QStringLiteral("/"), wanted, probe,
-                                                         [&](const QString &) { failed = true; });
+    const std::optional<QString> found = zol::UniqueName(wanted, isTaken, [&](const QString &) { failed = true; });
     FUZZ_CHECK(!failed && found);
     const QString free = *found;
     FUZZ_CHECK(!isTaken(free));

@@ -6,6 +6,7 @@
 // the machine is. A seccomp filter hands the call to the test (a user
 // notification), so the program itself has no hook for it.
 #include "tests/support/command_words.h"
+#include "tests/support/notifying_filter.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
@@ -44,18 +44,8 @@ public:
         : m_outputFile(outputFile)
     {
 #if defined(__x86_64__)
-        constexpr auto kNumber = offsetof(seccomp_data, nr);
-        constexpr auto kArch = offsetof(seccomp_data, arch);
-        sock_filter instructions[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArch),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(call), 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        sock_fprog filter{static_cast<unsigned short>(std::size(instructions)), instructions};
+        std::vector<sock_filter> instructions = notifyingFilter(call);
+        sock_fprog filter{static_cast<unsigned short>(instructions.size()), instructions.data()};
         // Everything the child needs is made before the fork.
         const CommandWords command(program, arguments);
         std::vector<char *> envp;
