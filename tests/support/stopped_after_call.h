@@ -13,11 +13,14 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace zol::test {
 
@@ -35,6 +38,22 @@ inline StoppedRun runStoppedAfterCall(const QString &program, const QStringList 
                                       const std::function<void()> &meanwhile)
 {
     const CommandWords command(program, arguments);
+    // LeakSanitizer cannot look at a process under ptrace, and ends it with a
+    // failure of its own; the program's other tests look for leaks.
+    std::vector<QByteArray> variables;
+    QByteArray leaks = "ASAN_OPTIONS=detect_leaks=0";
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArray text(*variable);
+        if (text.startsWith("ASAN_OPTIONS="))
+            leaks = text + ":detect_leaks=0";
+        else
+            variables.push_back(text);
+    }
+    variables.push_back(leaks);
+    std::vector<char *> environment;
+    for (QByteArray &variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     const int output = ::open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (output < 0)
         return {QStringLiteral("no output file: ") + QString::fromLocal8Bit(std::strerror(errno))};
@@ -44,7 +63,7 @@ inline StoppedRun runStoppedAfterCall(const QString &program, const QStringList 
         if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0
             || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
             _exit(126);
-        execv(command.program(), command.argv());
+        execve(command.program(), command.argv(), environment.data());
         _exit(127);
     }
     ::close(output);
