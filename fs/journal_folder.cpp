@@ -165,6 +165,14 @@ void JournalFolder::sync()
     m_madeIn.reset();
 }
 
+qint64 JournalFolder::newestId(const std::vector<EntryFile> &files)
+{
+    const auto newest = std::find_if(files.rbegin(), files.rend(), [](const EntryFile &file) {
+        return file.id != kOutOfRange;
+    });
+    return newest == files.rend() ? 0 : newest->id;
+}
+
 QByteArray JournalFolder::entryName(qint64 id)
 {
     return kEntryPrefix + QByteArray::number(id).rightJustified(kIdWidth, '0');

@@ -75,6 +75,10 @@ public:
 
     // Gives the name of the entry numbered id.
     static QByteArray entryName(qint64 id);
+    // Gives the number of the newest entry among files (as entries() lists
+    // them) whose number is in range, or 0 where there is none: a number out
+    // of range is never followed.
+    static qint64 newestId(const std::vector<EntryFile> &files);
     // Gives the number the file's name holds, as it is written but without
     // leading zeros: also the number of a file out of range.
     static QByteArray numberOf(const EntryFile &file);

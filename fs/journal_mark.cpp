@@ -29,9 +29,8 @@ constexpr qsizetype kLongestMark = 65536;
 void writeMark(const QString &journalFolder, const UnrecordedMark &mark)
 {
     std::optional<JournalFolder> folder = JournalFolder::open(journalFolder, true);
-    const std::vector<EntryFile> files = folder->entries();
     UnrecordedMark written = mark;
-    written.after = files.empty() ? 0 : files.back().id;
+    written.after = JournalFolder::newestId(folder->entries());
     const QByteArray text = records::markText(written);
     // The mark before goes first, and the new one is made afresh: whatever
     // lies at its name is never opened, and on a full volume the room the

@@ -171,13 +171,9 @@ void JournalWriter::begin()
         if (!m_lock)
             throw Failure(QStringLiteral("an undo is running"), EWOULDBLOCK);
     }
-    const std::vector<EntryFile> files = m_folder->entries();
     // A number out of range is never followed: a file named so would
     // otherwise be the end of the journal.
-    const auto lastInRange = std::find_if(files.rbegin(), files.rend(), [](const EntryFile &file) {
-        return file.id != kOutOfRange;
-    });
-    for (qint64 id = lastInRange == files.rend() ? 0 : lastInRange->id;;) {
+    for (qint64 id = JournalFolder::newestId(m_folder->entries());;) {
         if (id == kLastEntryId) {
             throw Failure(QStringLiteral("no entry can be numbered after %1: move that file away")
                               .arg(QString::fromLatin1(JournalFolder::entryName(id))),

@@ -458,12 +458,14 @@ INSTANTIATE_TEST_SUITE_P(Marks, UntrustedMark, testing::Values(
 TEST_F(JournalTest, AMarkIsReadBackAsWritten)
 {
     writeEntry();
+    // A file named as an entry out of range is no entry the mark follows.
+    writeRaw(nativeOf(journal()) + "entry-9223372036854775807", "");
     writeMark(journal(), {1766592000, kAdd, QStringLiteral("/f/\n%/"), QStringLiteral("No space left on device"), 0});
     const std::optional<UnrecordedMark> read = readMark(journal());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->folder, QStringLiteral("/f/\n%/"));
     EXPECT_EQ(read->why, QStringLiteral("No space left on device"));
-    EXPECT_EQ(read->after, readJournal(journal()).back().id) << "it follows the newest entry";
+    EXPECT_EQ(read->after, readJournal(journal()).front().id) << "it follows the newest entry";
 }
 
 // The file the tests' largest entries are written in: in memory, where the
