@@ -2,7 +2,7 @@
 // built by the window's own code, shown as zol shows them, with no folder read
 // and no handler wired. zol's start-up is timed against it.
 #include "bench/shown_exit.h"
-#include "rename/state.h"
+#include "rename/handlers/state.h"
 #include "ui/create_controls.h"
 #include "ui/program.h"
 

@@ -1,4 +1,4 @@
-#include "rename/batch_rename.h"
+#include "rename/handlers/batch_rename.h"
 
 #include "fs/journal_entry.h"
 #include "fs/places.h"
@@ -8,7 +8,7 @@
 #include "names/failure.h"
 #include "names/names.h"
 #include "rename/batch_engine.h"
-#include "rename/journal_ending.h"
+#include "rename/handlers/journal_ending.h"
 #include "rename/naming.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "rename/state.h"
+#include "rename/handlers/state.h"
 
 namespace zol {
 

@@ -1,4 +1,4 @@
-#include "rename/single_rename.h"
+#include "rename/handlers/single_rename.h"
 
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
@@ -7,7 +7,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
-#include "rename/journal_ending.h"
+#include "rename/handlers/journal_ending.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "rename/file_selection.h"
+#include "rename/handlers/file_selection.h"
 
 #include "fs/file_start.h"
 #include "fs/renaming_folder.h"
