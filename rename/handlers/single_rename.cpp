@@ -46,7 +46,7 @@ void SingleRename::txtFName_Change()
     // a screen reader hears only of how the change leaves it.
     const auto tellScreenReaders =
         qScopeGuard([this] { c.lblWarn->tell(c.lblWarn->text().isEmpty() ? QString() : kWarningHeard); });
-    showWarning(c.lblWarn, false);
+    c.lblWarn->showWarning(false);
     c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
     const QString typed = c.txtFName->Text();
     const QString typedExt = ExtName(typed);
@@ -66,7 +66,7 @@ void SingleRename::txtFName_Change()
     // the question alone.
     try {
         if (isNewNameTaken(FolderAhead(s.CurFolder)))
-            showWarning(c.lblWarn, true);
+            c.lblWarn->showWarning(true);
     } catch (const Failure &) {
     }
 }

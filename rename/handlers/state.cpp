@@ -19,18 +19,4 @@ void showOldName(const Controls &c, State &s, const QString &name)
     c.display->draw(c.lblFName, [&c, &s] { c.lblFName->setText(s.OldName); });
 }
 
-void showWarning(QLabel *lblWarn, bool warn)
-{
-    const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);
-    const QString text = warn ? QStringLiteral("WARN!") : QString();
-    // Every change of the name box clears the warning; one that is already
-    // clear is left alone rather than given a new palette.
-    if (lblWarn->palette().color(QPalette::Window) == background && lblWarn->text() == text)
-        return;
-    QPalette palette = lblWarn->palette();
-    palette.setColor(QPalette::Window, background);
-    lblWarn->setPalette(palette);
-    lblWarn->setText(text);
-}
-
 } // namespace zol

@@ -28,7 +28,4 @@ void showFileCount(const Controls &c);
 // Sets OldName and the label that shows it.
 void showOldName(const Controls &c, State &s, const QString &name);
 
-// The warning label's two looks.
-void showWarning(QLabel *lblWarn, bool warn);
-
 } // namespace zol
