@@ -63,7 +63,7 @@ void FileSelection::cmdDelete_Click()
     if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
         return;
     folder.held().remove(s.CurFile.mid(slash + 1));
-    RefreshFiles(c);
+    RefreshFiles(c, s);
 }
 
 } // namespace zol

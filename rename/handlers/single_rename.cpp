@@ -100,7 +100,7 @@ void SingleRename::cmdRename_Click()
     if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
         return;
     renameSelected(folder);
-    RefreshFiles(c);
+    RefreshFiles(c, s);
     const int last = c.File1->ListCount() - 1;
     c.File1->setListIndex(std::min(savedIndex, last));
     c.txtFName->setText(QString());

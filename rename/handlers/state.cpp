@@ -1,10 +1,18 @@
 #include "rename/handlers/state.h"
 
+#include <utility>
+
 namespace zol {
 
-void RefreshFiles(const Controls &c)
+void showFiles(const Controls &c, State &s, const QString &folder, fs::NameList files)
 {
-    c.File1->Refresh();
+    s.Files = std::make_shared<const fs::NameList>(std::move(files));
+    c.File1->setPath(folder, s.Files);
+}
+
+void RefreshFiles(const Controls &c, State &s)
+{
+    showFiles(c, s, c.File1->Path(), fs::listFiles(c.File1->Path(), s.Listed));
     showFileCount(c);
 }
 
