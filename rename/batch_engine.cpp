@@ -9,21 +9,6 @@
 
 namespace zol {
 
-namespace {
-
-// The free name UniqueName gives, or its failure thrown on: UniqueName
-// hands a failure to a callback rather than throwing it.
-QString freeName(const QString &wanted, const IsTakenFn &isTaken)
-{
-    QString failure;
-    const std::optional<QString> free = UniqueName(wanted, isTaken, [&failure](const QString &text) { failure = text; });
-    if (!free)
-        throw Failure(failure);
-    return *free;
-}
-
-} // namespace
-
 BatchEngine::BatchEngine(std::shared_ptr<const fs::NameList> files, const fs::RenamingFolder &folder, WantedName wanted,
                          JournalSession &journal)
     : m_files(std::move(files))
@@ -77,7 +62,7 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
         const auto takenInFolder = [this](const QString &candidate) {
             return !m_folder.literalProbe(candidate).isEmpty();
         };
-        const QString free = freeName(lowered, takenInFolder);
+        const QString free = UniqueName(lowered, takenInFolder);
         m_journal.renameEntry(m_folder, (*m_files)[position], lowerName(free), file);
         return;
     }
@@ -90,7 +75,7 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
             return true;
         return !m_journal.renameIfFree(m_folder, old, file, encodePath(candidate));
     };
-    freeName(lowered, takenByFile);
+    UniqueName(lowered, takenByFile);
 }
 
 } // namespace zol
