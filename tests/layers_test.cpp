@@ -216,6 +216,11 @@ TEST(LayersTest, NoWindowlessLibraryLinksWidgets)
     EXPECT_TRUE(linksWidgets(libraries, QStringLiteral("zol_ui"), seen));
     const QStringList withWidgets = windowlessWithWidgets(libraries);
     EXPECT_TRUE(withWidgets.isEmpty()) << withWidgets.join(QLatin1Char('\n')).toStdString();
+    // Nor does the test that drives the renaming without a window.
+    const QString windowlessTest = QStringLiteral("renaming_test");
+    EXPECT_TRUE(libraries.contains(windowlessTest));
+    seen.clear();
+    EXPECT_FALSE(linksWidgets(libraries, windowlessTest, seen));
 }
 
 // ---- Once a folder is open, its files are asked of it
