@@ -28,7 +28,8 @@ struct State {
     const fs::RenamingFolder *WalkedFolder = nullptr;
 };
 
-// Points File1 at folder and shows files, its files listed a moment ago.
+// Points File1 at folder and shows files, the folder's files as listed a
+// moment ago, which Files then holds for a batch to rename.
 void showFiles(const Controls &c, State &s, const QString &folder, fs::NameList files);
 // Reads File1's folder again and shows its files and their count; on failure
 // nothing changes.
