@@ -53,6 +53,8 @@ protected:
         ASSERT_TRUE(journal.isValid());
     }
 
+    void TearDown() override { test::removeTree(dir.path()); }
+
     QString folder() const { return dir.path() + QLatin1Char('/'); }
     QByteArray pathOf(const QByteArray &name) const { return test::nativeOf(folder()) + name; }
     void write(const QByteArray &name) { test::writeRaw(pathOf(name), name); }
