@@ -2,7 +2,7 @@
 // built by the window's own code, shown as zol shows them, with no folder read
 // and no handler wired. zol's start-up is timed against it.
 #include "bench/shown_exit.h"
-#include "rename/state.h"
+#include "controls/form.h"
 #include "ui/create_controls.h"
 #include "ui/program.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     zol::Controls c;
     zol::createControls(&window, c);
     // The controls as the window shows them once it has started.
-    zol::showWarning(c.lblWarn, false);
+    c.lblWarn->showWarning(false);
     c.Drive1->setFocus();
     window.show();
     return app.exec();

@@ -387,7 +387,7 @@ double engineBatch(const BatchJob &job)
                                         return naming::addedAscii(asciiPrefix, old, out);
                                     return naming::changedAscii(asciiPrefix, 5, position, old, longestName, out);
                                 }};
-        BatchEngine engine(fs::listFiles(path, {}), renaming, wanted, journal);
+        BatchEngine engine(std::make_shared<const fs::NameList>(fs::listFiles(path, {})), renaming, wanted, journal);
         try {
             for (int position = 0; position < engine.count(); ++position)
                 engine.renameAt(position);

@@ -40,7 +40,7 @@ QString shownName(const QString &name)
     return shown;
 }
 
-void FileNamesModel::setNames(fs::NameList names)
+void FileNamesModel::setNames(std::shared_ptr<const fs::NameList> names)
 {
     beginResetModel();
     m_names = std::move(names);
@@ -49,7 +49,7 @@ void FileNamesModel::setNames(fs::NameList names)
 
 int FileNamesModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    return parent.isValid() || !m_names ? 0 : static_cast<int>(m_names->size());
 }
 
 QVariant FileNamesModel::data(const QModelIndex &index, int role) const
@@ -72,32 +72,11 @@ FileList::FileList(QWidget *parent)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FileList::Click);
 }
 
-void FileList::setPath(const QString &folder, fs::FolderEntries &&entries)
-{
-    fillFrom(std::move(entries));
-    m_path = folder;
-}
-
-void FileList::setPath(const QString &folder, fs::NameList files)
-{
-    showFiles(std::move(files));
-    m_path = folder;
-}
-
-void FileList::Refresh()
-{
-    fillFrom(fs::FolderEntries(m_path));
-}
-
-void FileList::fillFrom(fs::FolderEntries &&entries)
-{
-    showFiles(fs::listFiles(std::move(entries), m_listed));
-}
-
-void FileList::showFiles(fs::NameList files)
+void FileList::setPath(const QString &folder, std::shared_ptr<const fs::NameList> files)
 {
     m_delayedRow = -1;
     m_model.setNames(std::move(files));
+    m_path = folder;
 }
 
 int FileList::ListIndex() const
@@ -175,12 +154,6 @@ const char *FileList::FileNameBytes() const
 {
     const int index = ListIndex();
     return index < 0 ? nullptr : m_model.bytesAt(index);
-}
-
-void FileList::setListed(fs::ListedAttributes listed)
-{
-    m_listed = listed;
-    Refresh();
 }
 
 } // namespace zol

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "controls/display_delay.h"
-#include "fs/folder_listing.h"
+#include "fs/name_list.h"
 
 #include <QAbstractListModel>
 #include <QListView>
 
-#include <vector>
+#include <memory>
 
 namespace zol {
 
@@ -22,40 +22,34 @@ class FileNamesModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setNames(fs::NameList names);
-    const fs::NameList &names() const { return m_names; }
-    QString nameAt(int row) const { return m_names[row]; }
-    const char *bytesAt(int row) const { return m_names.bytesAt(row); }
+    // Shows names, shared with whoever read them; none shows no names.
+    void setNames(std::shared_ptr<const fs::NameList> names);
+    QString nameAt(int row) const { return (*m_names)[row]; }
+    const char *bytesAt(int row) const { return m_names->bytesAt(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    fs::NameList m_names;
+    std::shared_ptr<const fs::NameList> m_names;
 };
 
-// The list of the files of one folder. Setting the index in code, or the
-// user selecting an entry, raises Click at once; re-reading clears the
-// selection without raising it. Taking the focus selects nothing: the user
-// acts on a file only once they have chosen it.
+// The list of the files of one folder, as read by whoever shows them here.
+// Setting the index in code, or the user selecting an entry, raises Click at
+// once; showing files anew clears the selection without raising it. Taking
+// the focus selects nothing: the user acts on a file only once they have
+// chosen it.
 class FileList : public QListView {
     Q_OBJECT
 public:
     explicit FileList(QWidget *parent = nullptr);
 
     QString Path() const { return m_path; }
-    // Points the list at folder (ending in "/") and lists its files from
-    // entries, read a moment ago.
-    void setPath(const QString &folder, fs::FolderEntries &&entries);
-    // Points the list at folder and shows its files as listed a moment ago,
-    // with the attributes listed() gives.
-    void setPath(const QString &folder, fs::NameList files);
-    // Reads the folder again; on failure nothing changes.
-    void Refresh();
+    // Points the list at folder (ending in "/") and shows its files as
+    // listed a moment ago. The list shares them rather than copying them.
+    void setPath(const QString &folder, std::shared_ptr<const fs::NameList> files);
 
     int ListCount() const { return m_model.rowCount(); }
-    // The files listed, as the folder gave them.
-    const fs::NameList &names() const { return m_model.names(); }
     int ListIndex() const;
     void setListIndex(int index);
     // The bare name of the selected entry; empty when none is selected.
@@ -63,9 +57,6 @@ public:
     // The same name's bytes as the folder gave them, ending in a NUL; null
     // when none is selected.
     const char *FileNameBytes() const;
-
-    fs::ListedAttributes listed() const { return m_listed; }
-    void setListed(fs::ListedAttributes listed);
 
     // The list highlights and scrolls to the selected entry through display,
     // which may delay it (see DisplayDelay); the index and Click are never
@@ -80,13 +71,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void fillFrom(fs::FolderEntries &&entries);
-    void showFiles(fs::NameList files);
     void followSelected();
 
     FileNamesModel m_model;
     QString m_path;
-    fs::ListedAttributes m_listed;
     bool isDelaying() const { return m_display && m_display->isDelaying(); }
 
     DisplayDelay *m_display = nullptr;

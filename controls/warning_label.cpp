@@ -50,4 +50,18 @@ void WarningLabel::tell(const QString &heard)
     QAccessible::updateAccessibility(&event);
 }
 
+void WarningLabel::showWarning(bool warn)
+{
+    const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);
+    const QString shown = warn ? QStringLiteral("WARN!") : QString();
+    // Every change of the name box clears the warning; one that is already
+    // clear is left alone rather than given a new palette.
+    if (palette().color(QPalette::Window) == background && text() == shown)
+        return;
+    QPalette look = palette();
+    look.setColor(QPalette::Window, background);
+    setPalette(look);
+    setText(shown);
+}
+
 } // namespace zol

@@ -17,6 +17,8 @@ public:
     // Tells it anew only when it changes, so the warning is heard once each
     // time it turns on.
     void tell(const QString &heard);
+    // The label's two looks: the warning on, or clear.
+    void showWarning(bool warn);
 };
 
 } // namespace zol

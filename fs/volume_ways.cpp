@@ -1,7 +1,6 @@
 #include "fs/volume_ways.h"
 
 #include "fs/file_identity.h"
-#include "fs/system_path.h"
 #include "fs/unique_fd.h"
 #include "names/encoding.h"
 #include "names/failure.h"
@@ -186,11 +185,14 @@ bool movedByLink(const Move &move)
     throw bothNamesLeft(error, move);
 }
 
-bool isFolder(const QString &path)
+// Whether the folder held open is still there: one removed meanwhile keeps
+// no name (its link count drops to 0), or is no longer found (exFAT through
+// FUSE). What stands at its path now, which may be another folder, does not
+// count.
+bool isStillThere(int folderFd)
 {
-    const std::optional<QByteArray> bytes = trySystemPath(path);
     struct stat st {};
-    return bytes && stat(bytes->constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return fstat(folderFd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_nlink > 0;
 }
 
 // Tells whether the name holds none of the characters that no name on FAT
@@ -233,7 +235,7 @@ Failure reservationRefused(int error, const Move &move, const KnownVolume *known
 {
     if (known && known->answerForNoRoom != 0 && error == known->answerForNoRoom)
         return sameAnswerRefused(error, move.newName);
-    if (error == EINVAL || (error == ENOENT && isFolder(move.folder)))
+    if (error == EINVAL || (error == ENOENT && isStillThere(move.dirFd)))
         return nameNotAllowed(move.newName, error);
     return Failure::fromErrno(error);
 }

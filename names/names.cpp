@@ -1,7 +1,5 @@
 #include "names/names.h"
 
-#include <exception>
-
 namespace zol {
 
 namespace {
@@ -76,24 +74,17 @@ QString ReplaceAll(QString text, const QString &searched, const QString &replace
     return replaceRescanning(text, searched, replacement);
 }
 
-std::optional<QString> UniqueName(const QString &wanted, const IsTakenFn &isTaken, const ShowFailureFn &showFailure)
+QString UniqueName(const QString &wanted, const IsTakenFn &isTaken)
 {
-    try {
-        if (!isTaken(wanted))
-            return wanted;
-        const QString base = BaseName(wanted);
-        const QString ext = ExtName(wanted);
-        for (qint64 n = 1;; ++n) {
-            const QString candidate = base + QStringLiteral(" (") + QString::number(n)
-                + QStringLiteral(") .") + ext;
-            if (!isTaken(candidate))
-                return candidate;
-        }
-    } catch (const std::exception &failure) {
-        // A failure of the question carries the system's text in what().
-        showFailure(QString::fromUtf8(failure.what()));
+    if (!isTaken(wanted))
+        return wanted;
+    const QString base = BaseName(wanted);
+    const QString ext = ExtName(wanted);
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(") .") + ext;
+        if (!isTaken(candidate))
+            return candidate;
     }
-    return std::nullopt;
 }
 
 } // namespace zol

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 // Name helpers: plain text operations on file names and the folders they are
 // joined to.
@@ -31,14 +30,11 @@ QString ReplaceAll(QString text, const QString &searched, const QString &replace
 // The question that UniqueName asks: whether a file holds the bare name. It
 // may throw zol::Failure.
 using IsTakenFn = std::function<bool(const QString &name)>;
-// Shows a failure's text to the user.
-using ShowFailureFn = std::function<void(const QString &text)>;
 
 // A free name: wanted itself when free, else the first of
 // base + " (" + n + ") ." + ext for n = 1, 2, ... that isTaken reports free.
-// On a failure it shows the failure's text and gives no name at all, which
-// is not the same as the empty name that an empty wanted name may give.
-std::optional<QString> UniqueName(const QString &wanted, const IsTakenFn &isTaken, const ShowFailureFn &showFailure);
+// A failure of isTaken ends the search and is thrown on as it is.
+QString UniqueName(const QString &wanted, const IsTakenFn &isTaken);
 
 // The number a text begins with: leading blanks, an optional sign, digits with
 // at most one "." as the decimal point. 0 when it begins with no number; a

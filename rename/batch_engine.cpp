@@ -9,22 +9,8 @@
 
 namespace zol {
 
-namespace {
-
-// The free name UniqueName gives, or its failure thrown on: UniqueName
-// hands a failure to a callback rather than throwing it.
-QString freeName(const QString &wanted, const IsTakenFn &isTaken)
-{
-    QString failure;
-    const std::optional<QString> free = UniqueName(wanted, isTaken, [&failure](const QString &text) { failure = text; });
-    if (!free)
-        throw Failure(failure);
-    return *free;
-}
-
-} // namespace
-
-BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, WantedName wanted, JournalSession &journal)
+BatchEngine::BatchEngine(std::shared_ptr<const fs::NameList> files, const fs::RenamingFolder &folder, WantedName wanted,
+                         JournalSession &journal)
     : m_files(std::move(files))
     , m_folder(folder)
     , m_wanted(std::move(wanted))
@@ -34,11 +20,11 @@ BatchEngine::BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, W
 
 void BatchEngine::renameAt(int position)
 {
-    if (m_wanted.ascii && m_wanted.ascii(position, m_files.bytesAt(position), m_asciiName)) {
+    if (m_wanted.ascii && m_wanted.ascii(position, m_files->bytesAt(position), m_asciiName)) {
         lowerAsciiName(m_asciiName);
         return renameToAscii(position, m_asciiName);
     }
-    const std::optional<QString> name = m_wanted.text(position, m_files[position]);
+    const std::optional<QString> name = m_wanted.text(position, (*m_files)[position]);
     // The name that will be written is the one made free, so a file
     // system that tells letter case apart cannot hide a clash.
     if (name)
@@ -47,12 +33,12 @@ void BatchEngine::renameAt(int position)
 
 fs::FileIdentity BatchEngine::listedFile(int position) const
 {
-    const std::optional<fs::FileIdentity> file = m_folder.identityOf(m_files.bytesAt(position));
+    const std::optional<fs::FileIdentity> file = m_folder.identityOf(m_files->bytesAt(position));
     if (!file)
         throw Failure::fromErrno(ENOENT);
-    if (!fs::isListedKind(m_files.kindAt(position), *file)) {
+    if (!fs::isListedKind(m_files->kindAt(position), *file)) {
         throw Failure(QStringLiteral("%1 is not renamed: another program has put %2 in its place.")
-                          .arg(m_files[position], fs::kindText(file->type)));
+                          .arg((*m_files)[position], fs::kindText(file->type)));
     }
     return *file;
 }
@@ -62,7 +48,7 @@ void BatchEngine::renameToAscii(int position, const QByteArray &lowered)
     const fs::FileIdentity file = listedFile(position);
     if (lowered.isEmpty())
         return renameTo(position, QString(), file);
-    if (m_journal.renameIfFree(m_folder, m_files.bytesAt(position), file, lowered))
+    if (m_journal.renameIfFree(m_folder, m_files->bytesAt(position), file, lowered))
         return;
     // Only a name that is taken needs its text, for the numbered names.
     renameTo(position, QString::fromLatin1(lowered), file, true);
@@ -76,11 +62,11 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
         const auto takenInFolder = [this](const QString &candidate) {
             return !m_folder.literalProbe(candidate).isEmpty();
         };
-        const QString free = freeName(lowered, takenInFolder);
-        m_journal.renameEntry(m_folder, m_files[position], lowerName(free), file);
+        const QString free = UniqueName(lowered, takenInFolder);
+        m_journal.renameEntry(m_folder, (*m_files)[position], lowerName(free), file);
         return;
     }
-    const char *old = m_files.bytesAt(position);
+    const char *old = m_files->bytesAt(position);
     // The rename's own refusal is the probe: a name a file holds gives the
     // next numbered name, and any other refusal ends the batch. A name the
     // rename has just refused is not asked again.
@@ -89,7 +75,7 @@ void BatchEngine::renameTo(int position, const QString &lowered, const fs::FileI
             return true;
         return !m_journal.renameIfFree(m_folder, old, file, encodePath(candidate));
     };
-    freeName(lowered, takenByFile);
+    UniqueName(lowered, takenByFile);
 }
 
 } // namespace zol

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace zol {
@@ -30,11 +31,12 @@ struct WantedName {
 // by step and shows what it reports.
 class BatchEngine {
 public:
-    // files: the listing as the file list holds it; folder: its folder,
-    // held open for the whole batch.
-    BatchEngine(fs::NameList files, const fs::RenamingFolder &folder, WantedName wanted, JournalSession &journal);
+    // files: the listing to rename, shared with what shows it, never
+    // copied; folder: its folder, held open for the whole batch.
+    BatchEngine(std::shared_ptr<const fs::NameList> files, const fs::RenamingFolder &folder, WantedName wanted,
+                JournalSession &journal);
 
-    int count() const { return int(m_files.size()); }
+    int count() const { return int(m_files->size()); }
 
     // Renames the file at position, or throws zol::Failure with why it could
     // not be renamed; the batch ends there.
@@ -48,7 +50,7 @@ private:
     void renameTo(int position, const QString &lowered, const fs::FileIdentity &file, bool loweredTaken = false);
     void renameToAscii(int position, const QByteArray &lowered);
 
-    fs::NameList m_files;
+    std::shared_ptr<const fs::NameList> m_files;
     const fs::RenamingFolder &m_folder;
     WantedName m_wanted;
     JournalSession &m_journal;

@@ -330,7 +330,7 @@ TEST_F(AppearanceTest, FixedBackColoursComeWithReadableTextColoursOnADarkPalette
 {
     QApplication::setPalette(darkPalette());
     start({QStringLiteral("a.txt")});
-    showWarning(c().lblWarn, true); // its grey look shows no text
+    c().lblWarn->showWarning(true); // its grey look shows no text
     const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
         {QPalette::Window, QPalette::WindowText},
         {QPalette::Base, QPalette::Text},

@@ -1,24 +1,38 @@
 // The folders are layers, lowest first, and no layer includes a header of one
-// above it: every include of every library source is read. And the layers that
-// act on a folder's files once it is open ask the folder held open, never a
-// file's path.
+// above it: every include of every library source is read. The libraries that
+// need no window link no widgets, as CMake has their links. And the layers
+// that act on a folder's files once it is open ask the folder held open, never
+// a file's path.
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-const QStringList kLayers = {QStringLiteral("names"), QStringLiteral("fs"), QStringLiteral("platform"),
-                             QStringLiteral("controls"), QStringLiteral("rename"), QStringLiteral("undo"),
-                             QStringLiteral("ui")};
+// Each layer is a folder and one library; rename/handlers/ is a layer of its
+// own inside rename/, above the widgets the renaming itself does without.
+const QStringList kLayers = {QStringLiteral("names"),    QStringLiteral("fs"),
+                             QStringLiteral("rename"),   QStringLiteral("undo"),
+                             QStringLiteral("platform"), QStringLiteral("controls"),
+                             QStringLiteral("rename/handlers"), QStringLiteral("ui")};
 
-// The layer of a path inside the tree, by its first folder; -1 for a path
-// outside the layers.
+// The layer of a path inside the tree, by the deepest layer's folder that
+// holds it; -1 for a path outside the layers.
 qsizetype layerOf(const QString &path)
 {
-    return kLayers.indexOf(path.section(QLatin1Char('/'), 0, 0));
+    qsizetype found = -1;
+    for (qsizetype layer = 0; layer < kLayers.size(); ++layer) {
+        const bool holds = path.startsWith(kLayers[layer] + QLatin1Char('/'));
+        if (holds && (found < 0 || kLayers[layer].size() > kLayers[found].size()))
+            found = layer;
+    }
+    return found;
 }
 
 // The project headers that source (a path inside the tree) includes from a
@@ -58,8 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Includes, LayerRuleTest,
                                          RuleCase{"fs/rename_entry.cpp", "#include \"fs/system_path.h\"\n", false},
                                          RuleCase{"ui/frmzol.cpp", "#include \"controls/form.h\"\n", false},
                                          RuleCase{"names/names.cpp", "#include \"fs/rename_entry.h\"\n", true},
-                                         RuleCase{"controls/form.h", "#include <QLabel>\n#include \"rename/state.h\"\n", true},
-                                         RuleCase{"rename/state.h", "  #  include \"ui/frmzol.h\"\n", true},
+                                         RuleCase{"controls/form.h", "#include <QLabel>\n#include \"rename/handlers/state.h\"\n", true},
+                                         RuleCase{"rename/handlers/state.h", "  #  include \"ui/frmzol.h\"\n", true},
+                                         RuleCase{"rename/handlers/state.h", "#include \"controls/form.h\"\n", false},
+                                         RuleCase{"rename/batch_engine.h", "#include \"rename/handlers/state.h\"\n", true},
+                                         RuleCase{"rename/naming.cpp", "#include \"controls/form.h\"\n", true},
+                                         RuleCase{"undo/undo.cpp", "#include \"rename/journal_session.h\"\n", false},
+                                         RuleCase{"undo/undo.cpp", "#include \"platform/host.h\"\n", true},
                                          RuleCase{"fs/rename_entry.cpp", "#include \"tests/support/raw_files.h\"\n", true},
                                          RuleCase{"ui/frmzol.cpp", "#include \"frmzol_autogen.h\"\n", false},
                                          RuleCase{"platform/host.h", "// #include \"ui/frmzol.h\" elsewhere\n", false}));
@@ -73,9 +92,13 @@ TEST(LayersTest, NoSourceIncludesALayerAboveItsOwn)
         QDirIterator files(root + kLayers[layer], {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            QFile file(files.next());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-            above += includesAbove(file.fileName().mid(root.size()), QString::fromUtf8(file.readAll()));
+            const QString source = files.next().mid(root.size());
+            // A layer inside this one's folder reads its own sources.
+            if (layerOf(source) != layer)
+                continue;
+            QFile file(root + source);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << source.toStdString();
+            above += includesAbove(source, QString::fromUtf8(file.readAll()));
             ++sourcesPerLayer[layer];
         }
     }
@@ -83,6 +106,121 @@ TEST(LayersTest, NoSourceIncludesALayerAboveItsOwn)
     for (qsizetype layer = 0; layer < kLayers.size(); ++layer)
         EXPECT_GT(sourcesPerLayer[layer], 0) << kLayers[layer].toStdString();
     EXPECT_TRUE(above.isEmpty()) << above.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- The libraries that need no window link no widgets
+
+// The layers whose libraries need no window: the undo of the command line
+// and the renaming itself run, and are tested, without one.
+const QStringList kWindowlessLayers = {QStringLiteral("names"), QStringLiteral("fs"), QStringLiteral("rename"),
+                                       QStringLiteral("undo")};
+const QString kWidgets = QStringLiteral("Qt6::Widgets");
+
+// A library as CMake has it: the layer whose folder defines it ("imported"
+// for one found elsewhere, such as Qt's), and what it links.
+struct Library {
+    QString layer;
+    QStringList links;
+};
+using Libraries = QHash<QString, Library>;
+
+// Reads the links as CMake wrote them: a library a line, its layer, its name
+// and its links (separated by ";"), separated by tabs. A link kept for
+// linking alone ($<LINK_ONLY:...>) is linked all the same.
+Libraries readLibraries(const QString &text)
+{
+    static const QRegularExpression linkOnly(QStringLiteral(R"re(\$<LINK_ONLY:([^<>]*)>)re"));
+    Libraries libraries;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3)
+            continue;
+        QString links = fields[2];
+        links.replace(linkOnly, QStringLiteral("\\1"));
+        libraries.insert(fields[1], {fields[0], links.split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+    }
+    return libraries;
+}
+
+// Whether library links widgets, itself or through what it links; seen holds
+// the libraries already followed, so that a circle ends.
+bool linksWidgets(const Libraries &libraries, const QString &library, QSet<QString> &seen)
+{
+    if (library == kWidgets)
+        return true;
+    if (seen.contains(library))
+        return false;
+    seen.insert(library);
+    const QStringList links = libraries.value(library).links;
+    return std::any_of(links.begin(), links.end(),
+                       [&](const QString &link) { return linksWidgets(libraries, link, seen); });
+}
+
+// The libraries of the windowless layers that link widgets, each with its layer.
+QStringList windowlessWithWidgets(const Libraries &libraries)
+{
+    QStringList found;
+    for (auto library = libraries.cbegin(); library != libraries.cend(); ++library) {
+        QSet<QString> seen;
+        if (kWindowlessLayers.contains(library->layer) && linksWidgets(libraries, library.key(), seen))
+            found.append(library->layer + QStringLiteral(": ") + library.key());
+    }
+    found.sort();
+    return found;
+}
+
+struct LinkCase {
+    const char *links;
+    bool widgets;
+};
+
+class WidgetLinkTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(WidgetLinkTest, FlagsExactlyTheWindowlessLibrariesThatReachWidgets)
+{
+    const Libraries libraries = readLibraries(QString::fromUtf8(GetParam().links));
+    EXPECT_EQ(!windowlessWithWidgets(libraries).isEmpty(), GetParam().widgets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, WidgetLinkTest,
+    testing::Values(
+        LinkCase{"fs\tzol_fs\tQt6::Core;zol_names\nnames\tzol_names\tQt6::Core\n"
+                 "imported\tQt6::Widgets\tQt6::Core;Qt6::Gui\n",
+                 false},
+        LinkCase{"fs\tzol_fs\tQt6::Core;Qt6::Widgets\n", true},
+        LinkCase{"names\tzol_names\tQt6::Core;$<LINK_ONLY:Qt6::Widgets>\n", true},
+        // Through a library of a widget layer, and through one found elsewhere.
+        LinkCase{"undo\tzol_undo\tzol_renaming\nrename\tzol_renaming\tzol_controls\n"
+                 "controls\tzol_controls\tQt6::Widgets\n",
+                 true},
+        LinkCase{"rename\tzol_renaming\tQt6::Core;Qt::Widgets\nimported\tQt::Widgets\tQt6::Widgets\n", true},
+        LinkCase{"controls\tzol_controls\tQt6::Widgets;zol_fs\nfs\tzol_fs\tzol_names\n"
+                 "rename/handlers\tzol_rename_handlers\tQt6::Widgets;zol_renaming\n",
+                 false},
+        LinkCase{"fs\tzol_fs\tzol_names\nnames\tzol_names\tzol_fs\n", false}));
+
+TEST(LayersTest, NoWindowlessLibraryLinksWidgets)
+{
+    QFile file(QStringLiteral(ZOL_LIBRARY_LINKS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ZOL_LIBRARY_LINKS;
+    const Libraries libraries = readLibraries(QString::fromUtf8(file.readAll()));
+    // Every layer has its library, and the window's links widgets: the links
+    // were read, and are followed.
+    for (const QString &layer : kLayers) {
+        EXPECT_TRUE(std::any_of(libraries.begin(), libraries.end(),
+                                [&](const Library &library) { return library.layer == layer; }))
+            << layer.toStdString();
+    }
+    QSet<QString> seen;
+    EXPECT_TRUE(linksWidgets(libraries, QStringLiteral("zol_ui"), seen));
+    const QStringList withWidgets = windowlessWithWidgets(libraries);
+    EXPECT_TRUE(withWidgets.isEmpty()) << withWidgets.join(QLatin1Char('\n')).toStdString();
+    // Nor does the test that drives the renaming without a window.
+    const QString windowlessTest = QStringLiteral("renaming_test");
+    EXPECT_TRUE(libraries.contains(windowlessTest));
+    seen.clear();
+    EXPECT_FALSE(linksWidgets(libraries, windowlessTest, seen));
 }
 
 // ---- Once a folder is open, its files are asked of it

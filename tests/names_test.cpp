@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 
 namespace zol {
 namespace {
@@ -159,14 +158,6 @@ IsTakenFn takenIn(const QString &folder)
     return [folder](const QString &name) { return !fs::RenamingFolder(folder).literalProbe(name).isEmpty(); };
 }
 
-struct Shown {
-    QStringList texts;
-    ShowFailureFn show()
-    {
-        return [this](const QString &text) { texts << text; };
-    }
-};
-
 struct UniqueCase {
     const char *wanted;
     QStringList taken;
@@ -181,10 +172,7 @@ TEST_P(UniqueNameCases, GivesFirstFreeName)
     FakeFolder folder;
     for (const QString &name : c.taken)
         folder.taken.insert(name);
-    Shown shown;
-    EXPECT_EQ(UniqueName(QString::fromUtf8(c.wanted), folder.isTaken(), shown.show()),
-              QString::fromUtf8(c.expected));
-    EXPECT_TRUE(shown.texts.isEmpty());
+    EXPECT_EQ(UniqueName(QString::fromUtf8(c.wanted), folder.isTaken()), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UniqueNameCases, testing::Values(
@@ -199,8 +187,7 @@ TEST(UniqueName, AsksOnceAboutAFreeName)
 {
     FakeFolder folder;
     folder.taken = {QStringLiteral("other.jpg")};
-    Shown shown;
-    EXPECT_EQ(UniqueName("photo.jpg", folder.isTaken(), shown.show()), "photo.jpg");
+    EXPECT_EQ(UniqueName("photo.jpg", folder.isTaken()), "photo.jpg");
     EXPECT_EQ(folder.asked, QStringList{"photo.jpg"});
 }
 
@@ -210,8 +197,7 @@ TEST(UniqueName, CountsPastNine)
     folder.taken.insert("a.txt");
     for (int n = 1; n <= 10; ++n)
         folder.taken.insert(QStringLiteral("a (%1) .txt").arg(n));
-    Shown shown;
-    EXPECT_EQ(UniqueName("a.txt", folder.isTaken(), shown.show()), "a (11) .txt");
+    EXPECT_EQ(UniqueName("a.txt", folder.isTaken()), "a (11) .txt");
 }
 
 TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
@@ -222,21 +208,17 @@ TEST(UniqueName, EmptyWantedNameInAFolderWithFilesGivesTheSuffixAlone)
     QFile file(folder + "photo.jpg");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    Shown shown;
-    EXPECT_EQ(UniqueName(QString(), takenIn(folder), shown.show()), " (1) .");
-    EXPECT_TRUE(shown.texts.isEmpty());
+    EXPECT_EQ(UniqueName(QString(), takenIn(folder)), " (1) .");
 }
 
 TEST(UniqueName, EmptyWantedNameInAnEmptyFolderStaysEmpty)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    Shown shown;
-    EXPECT_EQ(UniqueName(QString(), takenIn(dir.path() + "/"), shown.show()), std::optional(QString()));
-    EXPECT_TRUE(shown.texts.isEmpty());
+    EXPECT_EQ(UniqueName(QString(), takenIn(dir.path() + "/")), QString());
 }
 
-TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
+TEST(UniqueName, AFailingProbeEndsTheSearchWithItsFailure)
 {
     for (int failingCall : {1, 2, 3}) {
         SCOPED_TRACE(failingCall);
@@ -246,21 +228,15 @@ TEST(UniqueName, AFailingProbeIsShownOnceAndGivesNoName)
                 throw Failure(QStringLiteral("Permission denied"), 13);
             return true;
         };
-        Shown shown;
-        EXPECT_EQ(UniqueName("photo.jpg", isTaken, shown.show()), std::nullopt);
-        EXPECT_EQ(shown.texts, QStringList{"Permission denied"});
+        try {
+            UniqueName("photo.jpg", isTaken);
+            ADD_FAILURE() << "a name was given";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.text(), "Permission denied");
+            EXPECT_EQ(failure.errorNumber(), 13);
+        }
         EXPECT_EQ(calls, failingCall);
     }
-}
-
-TEST(UniqueName, AStandardExceptionIsShownToo)
-{
-    const IsTakenFn isTaken = [](const QString &) -> bool {
-        throw std::runtime_error("out of luck");
-    };
-    Shown shown;
-    EXPECT_EQ(UniqueName("photo.jpg", isTaken, shown.show()), std::nullopt);
-    EXPECT_EQ(shown.texts, QStringList{"out of luck"});
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void frmZOL::Form_Load()
     TallHeight = host.screenSize().height() * kTwipsPerPixel * 0.9;
     layoutLists();
     TextOffset = clientHeight() - c.txtText->height() * kTwipsPerPixel;
-    showWarning(c.lblWarn, false);
+    c.lblWarn->showWarning(false);
     showFileCount(c);
     placeAtTopCentre();
     c.Drive1->setFocus();

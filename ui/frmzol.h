@@ -3,10 +3,10 @@
 #include "controls/form.h"
 #include "fs/folder_read_ahead.h"
 #include "platform/host.h"
-#include "rename/batch_rename.h"
-#include "rename/file_selection.h"
-#include "rename/single_rename.h"
-#include "rename/state.h"
+#include "rename/handlers/batch_rename.h"
+#include "rename/handlers/file_selection.h"
+#include "rename/handlers/single_rename.h"
+#include "rename/handlers/state.h"
 
 #include <QWidget>
 

@@ -56,7 +56,7 @@ void frmZOL::openStartFolder(std::optional<fs::FolderReadAhead> readAhead)
         c.Drive1->setDrive(c.Drive1->driveOf(folder));
     }
     const bool readAheadServes =
-        readAhead && readAhead->folder() == folder && readAhead->shown() == c.File1->listed();
+        readAhead && readAhead->folder() == folder && readAhead->shown() == s.Listed;
     try {
         if (readAheadServes)
             openListed(folder, readAhead->take());
@@ -72,7 +72,7 @@ void frmZOL::openStartFolder(std::optional<fs::FolderReadAhead> readAhead)
 
 void frmZOL::openFolder(const QString &folder)
 {
-    openListed(folder, fs::listFolder(folder, c.File1->listed()));
+    openListed(folder, fs::listFolder(folder, s.Listed));
 }
 
 void frmZOL::openListed(const QString &folder, fs::FolderListing listing)
@@ -85,10 +85,10 @@ void frmZOL::openListed(const QString &folder, fs::FolderListing listing)
 void frmZOL::listWorkingFolder()
 {
     if (fs::NameList *files = std::exchange(m_openedFiles, nullptr)) {
-        c.File1->setPath(s.CurFolder, std::move(*files));
+        showFiles(c, s, s.CurFolder, std::move(*files));
         return;
     }
-    c.File1->setPath(s.CurFolder, fs::FolderEntries(s.CurFolder));
+    showFiles(c, s, s.CurFolder, fs::listFiles(s.CurFolder, s.Listed));
 }
 
 void frmZOL::Dir1_Change()
@@ -116,13 +116,13 @@ void frmZOL::Dir1_Change()
 void frmZOL::chkSys_Click()
 {
     const bool on = c.chkSys->isChecked();
-    c.File1->setListed({on, on, on});
-    showFileCount(c);
+    s.Listed = {on, on, on};
+    RefreshFiles(c, s);
 }
 
 void frmZOL::cmdRefresh_Click()
 {
-    RefreshFiles(c);
+    RefreshFiles(c, s);
 }
 
 } // namespace zol

@@ -47,10 +47,7 @@ void checkReplaceAll(const QString &text)
 void checkUniqueName(const QString &wanted, const QSet<QString> &taken)
 {
     const auto isTaken = [&](const QString &name) { return name.isEmpty() ? !taken.isEmpty() : taken.contains(name); };
-    bool failed = false;
-    const std::optional<QString> found = zol::UniqueName(wanted, isTaken, [&](const QString &) { failed = true; });
-    FUZZ_CHECK(!failed && found);
-    const QString free = *found;
+    const QString free = zol::UniqueName(wanted, isTaken);
     FUZZ_CHECK(!isTaken(free));
     if (!isTaken(wanted)) {
         FUZZ_CHECK(free == wanted);

@@ -469,6 +469,39 @@ TEST_P(StickTest, ANameTooLongForTheVolumeIsToldOnlyByTheRename)
 INSTANTIATE_TEST_SUITE_P(Volumes, StickTest, testing::Values(typeOf(VolumeKind::Fat), typeOf(VolumeKind::Exfat)),
     [](const testing::TestParamInfo<VolumeType> &info) { return std::string(info.param.name); });
 
+// exFAT through FUSE answers a name it does not allow as if the folder were
+// missing; whether it is missing is asked of the folder held open, which
+// another program may have moved away from its path.
+class ExfatFolderTest : public VolumeWindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        mountVolume(typeOf(VolumeKind::Exfat));
+    }
+};
+
+TEST_F(ExfatFolderTest, ANameRefusedInAFolderMovedAwayIsStillSaidToBeRefused)
+{
+    empty();
+    makeFolder(raw("sub"));
+    folder = volume->path() + QStringLiteral("/sub/");
+    host.folder = volume->path() + QStringLiteral("/sub");
+    start({QStringLiteral("a.txt")});
+    host.whileBoxIsOpen = [&, done = false]() mutable {
+        if (!std::exchange(done, true)) {
+            ASSERT_EQ(rename(raw("sub").constData(), raw("moved").constData()), 0);
+        }
+    };
+    select(QStringLiteral("a.txt"));
+    c().chkConfirm->setChecked(true);
+    c().txtFName->setText(QStringLiteral("a:b.txt"));
+    c().cmdRename->click();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("The volume does not allow the name \"a:b.txt\".")});
+    EXPECT_EQ(rawContents(raw()), (Contents{{"moved", "<folder>"}}));
+    EXPECT_EQ(rawContents(raw("moved")), (Contents{{"a.txt", "a.txt"}}));
+}
+
 // ---- A new file like the one renamed, where the volume keeps no lasting identity
 
 class LookAlikeTest : public VolumeWindowTest, public testing::WithParamInterface<VolumeType> {

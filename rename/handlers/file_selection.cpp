@@ -1,4 +1,4 @@
-#include "rename/file_selection.h"
+#include "rename/handlers/file_selection.h"
 
 #include "fs/file_start.h"
 #include "fs/renaming_folder.h"
@@ -63,7 +63,7 @@ void FileSelection::cmdDelete_Click()
     if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
         return;
     folder.held().remove(s.CurFile.mid(slash + 1));
-    RefreshFiles(c);
+    RefreshFiles(c, s);
 }
 
 } // namespace zol

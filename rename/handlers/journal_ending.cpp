@@ -1,4 +1,4 @@
-#include "rename/journal_ending.h"
+#include "rename/handlers/journal_ending.h"
 
 namespace zol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rename/handlers.h"
+#include "rename/handlers/handlers.h"
 
 namespace zol {
 

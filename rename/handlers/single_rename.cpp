@@ -1,4 +1,4 @@
-#include "rename/single_rename.h"
+#include "rename/handlers/single_rename.h"
 
 #include "fs/file_identity.h"
 #include "fs/journal_entry.h"
@@ -7,7 +7,7 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 #include "names/names.h"
-#include "rename/journal_ending.h"
+#include "rename/handlers/journal_ending.h"
 
 #include <QDateTime>
 
@@ -46,7 +46,7 @@ void SingleRename::txtFName_Change()
     // a screen reader hears only of how the change leaves it.
     const auto tellScreenReaders =
         qScopeGuard([this] { c.lblWarn->tell(c.lblWarn->text().isEmpty() ? QString() : kWarningHeard); });
-    showWarning(c.lblWarn, false);
+    c.lblWarn->showWarning(false);
     c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
     const QString typed = c.txtFName->Text();
     const QString typedExt = ExtName(typed);
@@ -66,7 +66,7 @@ void SingleRename::txtFName_Change()
     // the question alone.
     try {
         if (isNewNameTaken(FolderAhead(s.CurFolder)))
-            showWarning(c.lblWarn, true);
+            c.lblWarn->showWarning(true);
     } catch (const Failure &) {
     }
 }
@@ -100,7 +100,7 @@ void SingleRename::cmdRename_Click()
     if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
         return;
     renameSelected(folder);
-    RefreshFiles(c);
+    RefreshFiles(c, s);
     const int last = c.File1->ListCount() - 1;
     c.File1->setListIndex(std::min(savedIndex, last));
     c.txtFName->setText(QString());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "rename/state.h"
+#include "rename/handlers/state.h"
 
 namespace zol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rename/batch_engine.h"
-#include "rename/handlers.h"
+#include "rename/handlers/handlers.h"
 #include "rename/journal_session.h"
 
 #include <QPointer>

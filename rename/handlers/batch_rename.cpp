@@ -1,4 +1,4 @@
-#include "rename/batch_rename.h"
+#include "rename/handlers/batch_rename.h"
 
 #include "fs/journal_entry.h"
 #include "fs/places.h"
@@ -8,7 +8,7 @@
 #include "names/failure.h"
 #include "names/names.h"
 #include "rename/batch_engine.h"
-#include "rename/journal_ending.h"
+#include "rename/handlers/journal_ending.h"
 #include "rename/naming.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ void BatchRename::cmdGoChange_Click()
         host.message(kSystemFolderRefused);
         return;
     }
-    RefreshFiles(c);
+    RefreshFiles(c, s);
     if (c.optChange->isChecked())
         return ChangeNames();
     if (c.optAdd->isChecked())
@@ -179,7 +179,7 @@ void BatchRename::renameAll(const Plan &plan)
     }
     if (outcome == Outcome::ProgramEnded)
         return;
-    RefreshFiles(c);
+    RefreshFiles(c, s);
     if (outcome == Outcome::Completed)
         c.txtChange->setFocus();
 }
@@ -212,7 +212,7 @@ BatchRename::Outcome BatchRename::renameEach(const WantedName &wanted, JournalSe
         throw Failure(kWindowsFolderRefused);
     if (folder.isFolder(host.guardedSystemFolder()))
         throw Failure(kSystemFolderRefused);
-    BatchEngine engine(c.File1->names(), folder, wanted, journal);
+    BatchEngine engine(s.Files, folder, wanted, journal);
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });
     const int last = engine.count() - 1;

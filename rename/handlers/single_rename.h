@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rename/file_selection.h"
+#include "rename/handlers/file_selection.h"
 #include "rename/folder_ahead.h"
-#include "rename/handlers.h"
+#include "rename/handlers/handlers.h"
 #include "rename/journal_session.h"
 
 #include <QString>
