@@ -70,8 +70,8 @@ void describeOptions(QCommandLineParser &parser)
 // is named where that line puts it.
 QString helpNamingTheProgram(const QCommandLineParser &parser)
 {
-    // Qt's own text, which its translations carry, so held where the
-    // program's translations leave it alone.
+    // Qt's own text, translated by Qt's translations: held in a constant, so
+    // that the program's translation files do not take it in.
     static constexpr char kQtUsage[] = "Usage: %1";
     const QString qtUsage = QCoreApplication::translate("QCommandLineParser", kQtUsage);
     const QString usage = qtUsage.left(qtUsage.indexOf(QLatin1String("%1")));
