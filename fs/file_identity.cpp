@@ -4,11 +4,13 @@
 #include "names/failure.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -134,25 +136,50 @@ bool isListedKind(unsigned char listedKind, const FileIdentity &found)
     return IFTODT(found.type) == listedKind;
 }
 
+namespace {
+
+struct KindTexts {
+    quint32 type;
+    const char *kind;      // as the object of a sentence, with its article
+    const char *notAFile;  // the whole sentence of an entry that should be a file
+};
+
+// The sentences are whole, as a language may need another form of the kind
+// where it is the subject.
+constexpr KindTexts kKindTexts[] = {
+    {S_IFREG, QT_TRANSLATE_NOOP("FileKind", "a file"), nullptr},
+    {S_IFDIR, QT_TRANSLATE_NOOP("FileKind", "a folder"), QT_TRANSLATE_NOOP("Journal", "it is a folder, not a file")},
+    {S_IFIFO, QT_TRANSLATE_NOOP("FileKind", "a FIFO"), QT_TRANSLATE_NOOP("Journal", "it is a FIFO, not a file")},
+    {S_IFSOCK, QT_TRANSLATE_NOOP("FileKind", "a socket"), QT_TRANSLATE_NOOP("Journal", "it is a socket, not a file")},
+    {S_IFCHR, QT_TRANSLATE_NOOP("FileKind", "a device"), QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
+    {S_IFBLK, QT_TRANSLATE_NOOP("FileKind", "a device"), QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
+    {S_IFLNK, QT_TRANSLATE_NOOP("FileKind", "a symbolic link"),
+     QT_TRANSLATE_NOOP("Journal", "it is a symbolic link, not a file")},
+};
+
+const KindTexts *kindTexts(quint32 type)
+{
+    const auto found = std::find_if(std::begin(kKindTexts), std::end(kKindTexts),
+                                    [&](const KindTexts &texts) { return texts.type == (type & S_IFMT); });
+    return found == std::end(kKindTexts) ? nullptr : found;
+}
+
+} // namespace
+
 QString kindText(quint32 type)
 {
-    switch (type & S_IFMT) {
-    case S_IFREG:
-        return QStringLiteral("a file");
-    case S_IFDIR:
-        return QStringLiteral("a folder");
-    case S_IFIFO:
-        return QStringLiteral("a FIFO");
-    case S_IFSOCK:
-        return QStringLiteral("a socket");
-    case S_IFCHR:
-    case S_IFBLK:
-        return QStringLiteral("a device");
-    case S_IFLNK:
-        return QStringLiteral("a symbolic link");
-    default:
-        return QStringLiteral("not a file");
-    }
+    const KindTexts *texts = kindTexts(type);
+    if (!texts)
+        return QCoreApplication::translate("FileKind", "not a file");
+    return QCoreApplication::translate("FileKind", texts->kind);
+}
+
+QString whyNotAFile(quint32 type)
+{
+    const KindTexts *texts = kindTexts(type);
+    if (!texts || !texts->notAFile)
+        return QCoreApplication::translate("Journal", "it is not a file, not a file");
+    return QCoreApplication::translate("Journal", texts->notAFile);
 }
 
 std::optional<FileIdentity> identityAt(const QString &path)

@@ -53,8 +53,12 @@ bool isEmptyFile(const FileIdentity &found);
 bool isListedKind(unsigned char listedKind, const FileIdentity &found);
 
 // Says what kind of entry a file type is: "a file", "a folder", "a symbolic
-// link", "a device", "a FIFO", "a socket".
+// link", "a device", "a FIFO", "a socket", in the user's language.
 QString kindText(quint32 type);
+
+// Says, as the journal does of an entry it cannot read, that an entry of
+// this type is no regular file: "it is a folder, not a file".
+QString whyNotAFile(quint32 type);
 
 // Gives the identity of the entry at path itself (a link is not followed),
 // or none when nothing is there. Throws zol::Failure on any other error.

@@ -6,6 +6,8 @@
 #include "names/failure.h"
 #include "names/names.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -41,7 +43,8 @@ Failure notAFolder(const QByteArray &path)
 {
     struct stat st {};
     if (lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        return Failure(QStringLiteral("the folder is a symbolic link, not a folder of its own"), ELOOP);
+        return Failure(QCoreApplication::translate("Journal", "the folder is a symbolic link, not a folder of its own"),
+                       ELOOP);
     return Failure::fromErrno(ENOTDIR);
 }
 
@@ -103,9 +106,9 @@ std::optional<JournalFolder> JournalFolder::open(const QString &path, bool make)
     // Whoever may write in the folder may put there an entry that renames
     // the user's files, or take away one that would put them back.
     if (st.st_uid != geteuid())
-        throw Failure(QStringLiteral("the folder belongs to another user"), EPERM);
+        throw Failure(QCoreApplication::translate("Journal", "the folder belongs to another user"), EPERM);
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        throw Failure(QStringLiteral("others may write in the folder"), EPERM);
+        throw Failure(QCoreApplication::translate("Journal", "others may write in the folder"), EPERM);
     return folder;
 }
 
@@ -189,11 +192,11 @@ QByteArray JournalFolder::numberOf(const EntryFile &file)
 QString JournalFolder::whyNotTrusted(const struct stat &st)
 {
     if (st.st_uid != geteuid())
-        return QStringLiteral("it belongs to another user");
+        return QCoreApplication::translate("Journal", "it belongs to another user");
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("others may write in it");
+        return QCoreApplication::translate("Journal", "others may write in it");
     if (st.st_nlink > 1)
-        return QStringLiteral("the file has another name too (a hard link)");
+        return QCoreApplication::translate("Journal", "the file has another name too (a hard link)");
     return {};
 }
 

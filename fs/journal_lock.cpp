@@ -3,6 +3,8 @@
 #include "fs/journal_folder.h"
 #include "names/failure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <utility>
 
@@ -39,7 +41,8 @@ std::optional<JournalLock> JournalLock::take(const JournalFolder &folder, Kind k
     if (fstat(fd.get(), &st) != 0)
         throw Failure::fromErrno(errno);
     if (!S_ISREG(st.st_mode))
-        throw Failure(QStringLiteral("the %1 in it is not a file").arg(QLatin1String(kLockName)), EINVAL);
+        throw Failure(QCoreApplication::translate("Journal", "the %1 in it is not a file").arg(QLatin1String(kLockName)),
+                      EINVAL);
     if (flock(fd.get(), (kind == Kind::Alone ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
         return JournalLock(std::move(fd));
     if (errno == EWOULDBLOCK)

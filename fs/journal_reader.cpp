@@ -7,6 +7,7 @@
 #include "names/failure.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,13 +32,14 @@ JournalEntry unreadable(qint64 id, QString why)
 
 JournalEntry noFile(qint64 id, mode_t type)
 {
-    return unreadable(id, QStringLiteral("it is %1, not a file").arg(kindText(type)));
+    return unreadable(id, whyNotAFile(type));
 }
 
 JournalEntry outOfRange(const EntryFile &file)
 {
-    JournalEntry entry = unreadable(file.id, QStringLiteral("its number is out of the range of entries (up to %1)")
-                                                 .arg(kLastEntryId));
+    JournalEntry entry = unreadable(
+        file.id,
+        QCoreApplication::translate("Journal", "its number is out of the range of entries (up to %1)").arg(kLastEntryId));
     entry.outOfRangeNumber = QString::fromLatin1(JournalFolder::numberOf(file));
     return entry;
 }
@@ -70,7 +72,8 @@ std::optional<QByteArray> entryContent(int fd, QString &why)
             return content;
         }
         if (content.size() + count > kKeptBytes) {
-            why = QStringLiteral("it is larger than the %1 MB the journal keeps").arg(kKeptBytes >> 20);
+            why = QCoreApplication::translate("Journal", "it is larger than the %1 MB the journal keeps")
+                      .arg(kKeptBytes >> 20);
             return std::nullopt;
         }
         content.append(buffer, count);

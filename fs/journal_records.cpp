@@ -3,6 +3,8 @@
 #include "names/bare_name.h"
 #include "names/encoding.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 #include <sys/stat.h>
@@ -187,12 +189,12 @@ public:
         const Fields fields(line);
         if (number == 1) {
             if (line != kFirstLine && line != kFirstLineBeforeGenerations && line != kFirstLineBefore)
-                return fail(QStringLiteral("it does not begin as a journal entry"));
+                return fail(QCoreApplication::translate("Journal", "it does not begin as a journal entry"));
             m_identityFields = line == kFirstLine ? kIdentityFields : kIdentityFieldsBefore;
             return true;
         }
         if (m_entry.ending)
-            return fail(QStringLiteral("line %1 comes after the entry's end").arg(number));
+            return fail(QCoreApplication::translate("Journal", "line %1 comes after the entry's end").arg(number));
         if (number == 2)
             return begin(fields);
         if (fields.is("rename", 3 + m_identityFields))
@@ -234,7 +236,7 @@ private:
             return notARecord();
         // The names are joined to it as they are.
         if (!folder->startsWith('/') || !folder->endsWith('/') || folder->contains('\0'))
-            return fail(QStringLiteral("line %1 gives no full path of a folder").arg(m_number));
+            return fail(QCoreApplication::translate("Journal", "line %1 gives no full path of a folder").arg(m_number));
         m_entry.header = {*time, decodeName(*mode), decodeName(*folder), decodeName(*prefix), *undoes};
         return true;
     }
@@ -247,7 +249,8 @@ private:
         if (!oldName || !newName || !identity)
             return notARecord();
         if (!isBareName(*oldName) || !isBareName(*newName))
-            return fail(QStringLiteral("line %1 names something other than a file of its folder").arg(m_number));
+            return fail(QCoreApplication::translate("Journal", "line %1 names something other than a file of its folder")
+                            .arg(m_number));
         m_lastIdentity = identity;
         RenameRecord record{decodeName(*oldName), decodeName(*newName), *identity, false, std::nullopt};
         // In entries written before a rename not made was written down as
@@ -279,7 +282,10 @@ private:
         return true;
     }
 
-    bool notARecord() { return fail(QStringLiteral("line %1 is not a record this program writes").arg(m_number)); }
+    bool notARecord()
+    {
+        return fail(QCoreApplication::translate("Journal", "line %1 is not a record this program writes").arg(m_number));
+    }
 
     bool fail(QString why)
     {
@@ -317,7 +323,7 @@ std::optional<JournalEntry> parseEntry(QByteArrayView content)
         if (beginsAsAnEntry(content))
             return std::nullopt;
         JournalEntry unreadable;
-        unreadable.unreadable = QStringLiteral("it does not begin as a journal entry");
+        unreadable.unreadable = QCoreApplication::translate("Journal", "it does not begin as a journal entry");
         return unreadable;
     }
     // What follows the last line break is a record cut short.

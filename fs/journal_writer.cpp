@@ -6,6 +6,8 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -169,13 +171,13 @@ void JournalWriter::begin()
     if (m_header.mode != kUndo) {
         m_lock = JournalLock::take(*m_folder, JournalLock::Kind::Shared);
         if (!m_lock)
-            throw Failure(QStringLiteral("an undo is running"), EWOULDBLOCK);
+            throw Failure(QCoreApplication::translate("Journal", "an undo is running"), EWOULDBLOCK);
     }
     // A number out of range is never followed: a file named so would
     // otherwise be the end of the journal.
     for (qint64 id = JournalFolder::newestId(m_folder->entries());;) {
         if (id == kLastEntryId) {
-            throw Failure(QStringLiteral("no entry can be numbered after %1: move that file away")
+            throw Failure(QCoreApplication::translate("Journal", "no entry can be numbered after %1: move that file away")
                               .arg(QString::fromLatin1(JournalFolder::entryName(id))),
                           EOVERFLOW);
         }
@@ -234,7 +236,9 @@ void JournalWriter::grow(qsizetype needed)
 {
     // No entry is larger than the journal keeps, or it could not be read.
     if (m_used + needed > kKeptBytes)
-        throw Failure(QStringLiteral("an entry of the journal may take at most %1 MB").arg(kKeptBytes >> 20), EFBIG);
+        throw Failure(
+            QCoreApplication::translate("Journal", "an entry of the journal may take at most %1 MB").arg(kKeptBytes >> 20),
+            EFBIG);
     const qsizetype size = std::min<qsizetype>(m_mapped + std::max(needed, kGrowth), kKeptBytes);
     // The room is taken from the volume now, so that a full disk is a
     // failure here and never a fault when memory of the file is written.

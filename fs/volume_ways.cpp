@@ -5,6 +5,8 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -61,14 +63,17 @@ const KnownVolume *knownVolume(const QString &type)
     return nullptr;
 }
 
-QString volumeNamed(const QString &type)
+// The volume's type as the refusals name it.
+QString typeNamed(const QString &type)
 {
-    return QStringLiteral("the volume (%1)").arg(type.isEmpty() ? QStringLiteral("type unknown") : type);
+    return type.isEmpty() ? QCoreApplication::translate("Volume", "type unknown") : type;
 }
 
 Failure noSafeRename(const QString &type)
 {
-    return Failure(QStringLiteral("Not renamed: %1 offers no rename that is sure not to replace a file.").arg(volumeNamed(type)));
+    return Failure(QCoreApplication::translate(
+                       "Volume", "Not renamed: the volume (%1) offers no rename that is sure not to replace a file.")
+                       .arg(typeNamed(type)));
 }
 
 // Tells whether an answer of link() means that the volume has no hard links
@@ -132,16 +137,11 @@ bool freshStat(int dirFd, const char *name, struct stat &st)
     return true;
 }
 
-// Gives the system's text for error, followed by what the rename has left
-// behind.
-Failure failureLeaving(int error, const QString &whatIsLeft)
-{
-    return Failure(Failure::fromErrno(error).text() + QStringLiteral(". ") + whatIsLeft, error);
-}
-
 Failure bothNamesLeft(int error, const Move &move)
 {
-    return failureLeaving(error, QStringLiteral("The file now has both names: %1 and %2.").arg(move.oldPath(), move.newPath()));
+    return Failure(QCoreApplication::translate("Volume", "%1. The file now has both names: %2 and %3.")
+                       .arg(Failure::fromErrno(error).text(), move.oldPath(), move.newPath()),
+                   error);
 }
 
 // Says why link() refused: an answer about the names themselves is the
@@ -151,9 +151,10 @@ Failure linkRefused(int error, const QString &type)
 {
     if (isAboutTheNames(error))
         return Failure::fromErrno(error);
-    return Failure(QStringLiteral("Not renamed: %1 answered \"%2\" to a hard link, so no rename on it is sure not to "
-                                  "replace a file.")
-                       .arg(volumeNamed(type), Failure::fromErrno(error).text()),
+    return Failure(QCoreApplication::translate("Volume",
+                                               "Not renamed: the volume (%1) answered \"%2\" to a hard link, so no "
+                                               "rename on it is sure not to replace a file.")
+                       .arg(typeNamed(type), Failure::fromErrno(error).text()),
                    error);
 }
 
@@ -204,10 +205,10 @@ bool fatAllowsName(const QString &name)
     });
 }
 
-Failure nameNotAllowed(const QString &name, int error, const QString &why = {})
+Failure nameNotAllowed(const QString &name, int error)
 {
-    const QString text = QStringLiteral("The volume does not allow the name \"%1\"").arg(name);
-    return Failure(text + (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.'), error);
+    return Failure(QCoreApplication::translate("Volume", "The volume does not allow the name \"%1\".").arg(name),
+                   error);
 }
 
 // Says which of the refusals that a volume answers alike (fusefat: EPERM)
@@ -221,11 +222,20 @@ Failure sameAnswerRefused(int error, const QString &name)
     constexpr qsizetype kLongestFatName = 255;
     if (!fatAllowsName(name) || name.contains(QChar(0x7F)))
         return nameNotAllowed(name, error);
-    if (!isAscii(name))
-        return nameNotAllowed(name, error, QStringLiteral("it holds names of ASCII characters only"));
-    if (name.size() > kLongestFatName)
-        return nameNotAllowed(name, error, QStringLiteral("it is longer than the %1 characters a name there may have").arg(kLongestFatName));
-    return Failure(QStringLiteral("The folder is full: the volume has no room for another name in it."), error);
+    if (!isAscii(name)) {
+        return Failure(QCoreApplication::translate("Volume", "The volume does not allow the name \"%1\": it holds names "
+                                                             "of ASCII characters only.")
+                           .arg(name),
+                       error);
+    }
+    if (name.size() > kLongestFatName) {
+        return Failure(QCoreApplication::translate("Volume", "The volume does not allow the name \"%1\": it is longer "
+                                                             "than the %2 characters a name there may have.")
+                           .arg(name, QString::number(kLongestFatName)),
+                       error);
+    }
+    return Failure(
+        QCoreApplication::translate("Volume", "The folder is full: the volume has no room for another name in it."), error);
 }
 
 // Says why the new name could not be created. A volume answers a name it does
@@ -275,7 +285,9 @@ bool renameOverReservation(const Move &move, const KnownVolume *known, Reservati
     const int error = errno;
     const bool left = isReservation(move, reserved) && unlinkat(move.dirFd, move.to, 0) != 0;
     if (left)
-        throw failureLeaving(error, QStringLiteral("An empty file is left at %1.").arg(move.newPath()));
+        throw Failure(QCoreApplication::translate("Volume", "%1. An empty file is left at %2.")
+                          .arg(Failure::fromErrno(error).text(), move.newPath()),
+                      error);
     throw Failure::fromErrno(error);
 }
 

@@ -2,6 +2,8 @@
 
 #include "names/encoding.h"
 
+#include <QCoreApplication>
+
 namespace zol {
 
 bool isDotName(QByteArrayView name)
@@ -17,9 +19,10 @@ bool isBareName(QByteArrayView name)
 QString whyNotInName(const QString &text)
 {
     if (text.contains(QLatin1Char('/')))
-        return QStringLiteral("A file name cannot contain \"/\": it would move the file into another folder.");
+        return QCoreApplication::translate(
+            "Name", "A file name cannot contain \"/\": it would move the file into another folder.");
     if (text.contains(QChar(0)))
-        return QStringLiteral("A file name cannot contain the character NUL (U+0000).");
+        return QCoreApplication::translate("Name", "A file name cannot contain the character NUL (U+0000).");
     return {};
 }
 
@@ -31,7 +34,8 @@ QString whyNotAName(const QString &name)
     if (bytes.isEmpty() || isBareName(bytes))
         return {};
     if (isDotName(bytes))
-        return QStringLiteral("A file cannot be named \"%1\": that name stands for a folder.").arg(name);
+        return QCoreApplication::translate("Name", "A file cannot be named \"%1\": that name stands for a folder.")
+            .arg(name);
     return whyNotInName(name);
 }
 

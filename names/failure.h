@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -14,8 +15,11 @@ public:
     explicit Failure(QString text, int errorNumber = 0)
         : m_text(std::move(text)), m_what(m_text.toUtf8()), m_errorNumber(errorNumber) {}
 
-    // The failure that the system reports for an errno value (strerror's text).
+    // The failure that the system reports for an errno value: strerror's text,
+    // translated where the program knows the error.
     static Failure fromErrno(int errorNumber);
+    // The errno values whose texts the program translates itself.
+    static QList<int> translatedErrorNumbers();
 
     const QString &text() const { return m_text; }
     int errorNumber() const { return m_errorNumber; }

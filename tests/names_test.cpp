@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <ostream>
+
+#include <locale.h>
 
 namespace zol {
 namespace {
@@ -237,6 +242,23 @@ TEST(UniqueName, AFailingProbeEndsTheSearchWithItsFailure)
         }
         EXPECT_EQ(calls, failingCall);
     }
+}
+
+// ---------------------------------------------------------------- Failure::fromErrno
+
+// The system's texts that the program translates read in English as the C
+// library's own did; any other error keeps strerror's text.
+TEST(SystemErrorTexts, AreTheCLibrarysOwnEnglish)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    ASSERT_NE(c, locale_t(0));
+    const QList<int> known = Failure::translatedErrorNumbers();
+    EXPECT_EQ(QSet<int>(known.begin(), known.end()).size(), known.size());
+    for (const int code : known)
+        EXPECT_EQ(Failure::fromErrno(code).text(), QString::fromUtf8(strerror_l(code, c))) << "errno " << code;
+    freelocale(c);
+    EXPECT_FALSE(known.contains(ECHRNG));
+    EXPECT_EQ(Failure::fromErrno(ECHRNG).text(), QString::fromLocal8Bit(std::strerror(ECHRNG)));
 }
 
 } // namespace

@@ -150,6 +150,67 @@ TEST_F(UndoTest, LeavesAloneAndListsEveryFileThatIsNoLongerAsTheBatchLeftIt)
     EXPECT_EQ(rawContents(raw()), after);
 }
 
+// An entry written down as a batch renamed its files, though some of them
+// kept their names (the batch was killed before their renames) and some are
+// gone since: the summary counts each, and the undo's entry keeps how many
+// it left.
+struct CountedCase {
+    const char *name;
+    std::vector<QByteArray> renamed; // renamed to "x" and their name
+    std::vector<QByteArray> kept;
+    std::vector<QByteArray> gone; // renamed, then removed
+    bool dryRun;
+    const char *summary; // the answer's last line, %1 the folder
+    const char *ending = nullptr; // the undo's, as the history lists it
+};
+
+void PrintTo(const CountedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CountedSummary : public UndoTest, public testing::WithParamInterface<CountedCase> {};
+
+TEST_P(CountedSummary, CountsTheFilesPutBackAlreadyBackAndLeft)
+{
+    const CountedCase &t = GetParam();
+    std::vector<QByteArray> names = t.renamed;
+    names.insert(names.end(), t.kept.begin(), t.kept.end());
+    names.insert(names.end(), t.gone.begin(), t.gone.end());
+    startWith(names);
+    {
+        fs::JournalWriter batch(fs::journalFolder(), {1766592000, fs::kAdd, folder, QStringLiteral("x"), 0});
+        for (const QByteArray &name : names)
+            batch.renaming(name, "x" + name, *fs::identityAt(folder + QString::fromLatin1(name)));
+        batch.end({});
+    }
+    for (const QByteArray &name : t.renamed)
+        ASSERT_EQ(rename((raw() + name).constData(), (raw() + "x" + name).constData()), 0);
+    for (const QByteArray &name : t.gone)
+        ASSERT_EQ(unlink((raw() + name).constData()), 0);
+
+    const undo::Answer answer = undo::undoLast(std::nullopt, t.dryRun);
+    EXPECT_TRUE(answer.output.endsWith(QString::fromUtf8(t.summary).arg(shellQuoted(folder))))
+        << answer.output.toStdString();
+    if (t.ending) {
+        const QString history = undo::history().output;
+        EXPECT_TRUE(history.contains(QStringLiteral("  failed: %1\n").arg(QString::fromUtf8(t.ending))))
+            << history.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountedSummary, testing::Values(
+    CountedCase{"OneKept", {"a"}, {"b"}, {}, false, "1 of 2 files put back in %1; the other had its old name already.\n"},
+    CountedCase{"TwoKept", {"a"}, {"b", "c"}, {}, false,
+                "1 of 3 files put back in %1; the other 2 had their old names already.\n"},
+    CountedCase{"TwoKeptInADryRun", {"a"}, {"b", "c"}, {}, true,
+                "1 of 3 files would be put back in %1; the other 2 had their old names already.\n"},
+    CountedCase{"TwoInADryRun", {"a", "b"}, {}, {}, true, "2 of 2 files would be put back in %1.\n"},
+    CountedCase{"OneGone", {"a"}, {}, {"b"}, false, "1 of 2 files put back in %1.\n", "1 file left as they were"},
+    CountedCase{"TwoGone", {"a"}, {}, {"b", "c"}, false, "1 of 3 files put back in %1.\n",
+                "2 files left as they were"}),
+    [](const testing::TestParamInfo<CountedCase> &info) { return std::string(info.param.name); });
+
 TEST_F(UndoTest, LeavesEverythingAloneWhenTheFolderIsGone)
 {
     startWith({"a"});

@@ -43,26 +43,38 @@ CommandLine wrongUse(const QString &text)
 
 void describeOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Renames the files of one folder."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Renames the files of one folder."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
-        kHomeByDefault, QStringLiteral("Without a folder, open the home folder instead of the program's own.")));
+        kHomeByDefault, QCoreApplication::translate(
+                            "CommandLine", "Without a folder, open the home folder instead of the program's own.")));
     parser.addOption(QCommandLineOption(
-        kUndo, QStringLiteral("Put back the names of the last batch or rename not yet undone (the last made in the "
-                              "folder, when one is named), and open no window.")));
+        kUndo, QCoreApplication::translate("CommandLine",
+                                           "Put back the names of the last batch or rename not yet undone (the last "
+                                           "made in the folder, when one is named), and open no window.")));
     parser.addOption(QCommandLineOption(
-        kHistory, QStringLiteral("List the batches and renames that can be undone, and open no window.")));
-    parser.addOption(QCommandLineOption(kDryRun, QStringLiteral("With --undo: say what it would do, and change nothing.")));
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder to open, or to undo in."),
-                                 QStringLiteral("[folder]"));
+        kHistory, QCoreApplication::translate(
+                      "CommandLine", "List the batches and renames that can be undone, and open no window.")));
+    parser.addOption(QCommandLineOption(
+        kDryRun, QCoreApplication::translate("CommandLine", "With --undo: say what it would do, and change nothing.")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "folder", "the argument's name in the help"),
+        QCoreApplication::translate("CommandLine", "The folder to open, or to undo in."),
+        QCoreApplication::translate("CommandLine", "[folder]", "the argument in the help's usage line"));
 }
 
 // Qt's help names the program by the path it was started by, or by a
 // placeholder before the application is made; it is named as it is typed.
+// The usage line is Qt's, in Qt's words for the user's language: the program
+// is named where that line puts it.
 QString helpNamingTheProgram(const QCommandLineParser &parser)
 {
-    const QString usage = QStringLiteral("Usage: ");
+    // Qt's own text, translated by Qt's translations: held in a constant, so
+    // that the program's translation files do not take it in.
+    static constexpr char kQtUsage[] = "Usage: %1";
+    const QString qtUsage = QCoreApplication::translate("QCommandLineParser", kQtUsage);
+    const QString usage = qtUsage.left(qtUsage.indexOf(QLatin1String("%1")));
     const QString namedByQt = usage
         + (QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
                                         : QStringLiteral("<executable_name>"));
@@ -105,21 +117,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return wrongUse(QStringLiteral("Only one folder can be opened."));
+        return wrongUse(QCoreApplication::translate("CommandLine", "Only one folder can be opened."));
     if (!folders.isEmpty())
         line.folder = folders.front();
     line.homeByDefault = parser.isSet(kHomeByDefault);
     line.dryRun = parser.isSet(kDryRun);
     if (parser.isSet(kUndo) && parser.isSet(kHistory))
-        return wrongUse(QStringLiteral("--undo and --history go one at a time."));
+        return wrongUse(QCoreApplication::translate("CommandLine", "--undo and --history go one at a time."));
     if (parser.isSet(kUndo))
         line.journal = CommandLine::Journal::Undo;
     if (parser.isSet(kHistory))
         line.journal = CommandLine::Journal::History;
     if (line.dryRun && line.journal != CommandLine::Journal::Undo)
-        return wrongUse(QStringLiteral("--dry-run goes with --undo."));
+        return wrongUse(QCoreApplication::translate("CommandLine", "--dry-run goes with --undo."));
     if (line.journal == CommandLine::Journal::History && line.folder)
-        return wrongUse(QStringLiteral("--history takes no folder."));
+        return wrongUse(QCoreApplication::translate("CommandLine", "--history takes no folder."));
     return line;
 }
 
@@ -151,8 +163,9 @@ void printHelpWithQtOptions(const CommandLine &line)
 Failure startFolderFailure(const QString &folder, const Failure &reason)
 {
     const QString named = shellQuoted(QDir::cleanPath(folder));
-    return Failure(QStringLiteral("The folder %1 cannot be opened: %2").arg(named, reason.text()),
-                   reason.errorNumber());
+    return Failure(
+        QCoreApplication::translate("CommandLine", "The folder %1 cannot be opened: %2").arg(named, reason.text()),
+        reason.errorNumber());
 }
 
 QString startFolder(const CommandLine &line, const Host &host)

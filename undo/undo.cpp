@@ -15,6 +15,7 @@
 #include "rename/folder_ahead.h"
 #include "rename/journal_session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -37,9 +38,21 @@ constexpr int kAnotherUndoRunning = 2;
 using fs::JournalEntry;
 using fs::RenameRecord;
 
+// The program's own words, named as Unix tools name theirs, by the program's
+// name alone, which no language changes.
+QString programSays(const QString &text)
+{
+    return QStringLiteral("zol: ") + text;
+}
+
+QString programLine(const QString &text)
+{
+    return programSays(text) + QLatin1Char('\n');
+}
+
 Answer refusal(int status, const QString &text)
 {
-    return {status, QStringLiteral("zol: ") + text + QLatin1Char('\n')};
+    return {status, programLine(text)};
 }
 
 bool isUndone(const std::vector<JournalEntry> &entries, const JournalEntry &entry)
@@ -98,18 +111,25 @@ QString passedOverText(const std::vector<JournalEntry> &entries, const JournalEn
     if (passed.empty())
         return {};
     if (passed.size() == 1) {
-        return QStringLiteral("zol: journal entry %1 is passed over, as it cannot be %2: %3\n")
-            .arg(numberText(*passed[0]),
-                 passed[0]->untrusted ? QStringLiteral("trusted") : QStringLiteral("read"),
-                 terminalText(passed[0]->unreadable));
+        const QString text = passed[0]->untrusted
+            ? QCoreApplication::translate("Undo", "journal entry %1 is passed over, as it cannot be trusted: %2")
+            : QCoreApplication::translate("Undo", "journal entry %1 is passed over, as it cannot be read: %2");
+        return programLine(text.arg(numberText(*passed[0]), terminalText(passed[0]->unreadable)));
     }
     QStringList ids;
     for (const JournalEntry *entry : passed)
         ids << numberText(*entry);
     const bool anyUntrusted =
         std::any_of(passed.begin(), passed.end(), [](const JournalEntry *entry) { return entry->untrusted; });
-    return QStringLiteral("zol: journal entries %1 are passed over, as they cannot be %2 (zol --history says why)\n")
-        .arg(ids.join(QStringLiteral(", ")), anyUntrusted ? QStringLiteral("read or trusted") : QStringLiteral("read"));
+    const int count = int(passed.size());
+    const QString text = anyUntrusted
+        ? QCoreApplication::translate(
+              "Undo", "journal entries %1 are passed over, as they cannot be read or trusted (zol --history says why)",
+              nullptr, count)
+        : QCoreApplication::translate(
+              "Undo", "journal entries %1 are passed over, as they cannot be read (zol --history says why)", nullptr,
+              count);
+    return programLine(text.arg(ids.join(QStringLiteral(", "))));
 }
 
 QString timeText(qint64 seconds)
@@ -120,32 +140,61 @@ QString timeText(qint64 seconds)
 QString endingText(const JournalEntry &entry)
 {
     if (entry.beingWritten)
-        return QStringLiteral("still running");
+        return QCoreApplication::translate("History", "still running");
     if (!entry.ending)
-        return QStringLiteral("cut short");
+        return QCoreApplication::translate("History", "cut short");
     switch (entry.ending->kind) {
     case fs::Ending::Kind::Done:
-        return QStringLiteral("every file done");
+        return QCoreApplication::translate("History", "every file done");
     case fs::Ending::Kind::Stopped:
-        return QStringLiteral("stopped");
+        return QCoreApplication::translate("History", "stopped");
     case fs::Ending::Kind::Failed:
         break;
     }
-    return QStringLiteral("failed: ") + terminalText(entry.ending->failure);
+    return QCoreApplication::translate("History", "failed: %1").arg(terminalText(entry.ending->failure));
+}
+
+// The journal's names of the modes, which it keeps in every language, and
+// what the user reads for them: alone, and with the prefix as %1.
+struct ModeTexts {
+    const QString &mode;
+    const char *alone;
+    const char *withPrefix;
+};
+
+const ModeTexts kModeTexts[] = {
+    {fs::kAdd, QT_TRANSLATE_NOOP("History", "add"), QT_TRANSLATE_NOOP("History", "add %1")},
+    {fs::kSubtract, QT_TRANSLATE_NOOP("History", "subtract"), QT_TRANSLATE_NOOP("History", "subtract %1")},
+    {fs::kChange, QT_TRANSLATE_NOOP("History", "change"), QT_TRANSLATE_NOOP("History", "change %1")},
+    {fs::kRename, QT_TRANSLATE_NOOP("History", "rename"), QT_TRANSLATE_NOOP("History", "rename %1")},
+    // Only the mark of an undo not written down names its mode alone.
+    {fs::kUndo, QT_TRANSLATE_NOOP("History", "undo"), nullptr},
+};
+
+// What the entry (or the mark, with no prefix) did: its mode, and the prefix.
+QString whatText(const QString &mode, const QString &prefix)
+{
+    const auto known = std::find_if(std::begin(kModeTexts), std::end(kModeTexts),
+                                    [&](const ModeTexts &texts) { return texts.mode == mode; });
+    // The journal's reader takes no other mode.
+    if (known == std::end(kModeTexts))
+        return mode;
+    if (prefix.isEmpty() || !known->withPrefix)
+        return QCoreApplication::translate("History", known->alone);
+    return QCoreApplication::translate("History", known->withPrefix).arg(shellQuoted(prefix));
 }
 
 QString whatText(const JournalEntry &entry)
 {
     if (entry.header.mode == fs::kUndo)
-        return QStringLiteral("undo of #%1").arg(entry.header.undoes);
-    if (entry.header.prefix.isEmpty())
-        return entry.header.mode;
-    return entry.header.mode + QLatin1Char(' ') + shellQuoted(entry.header.prefix);
+        return QCoreApplication::translate("History", "undo of #%1").arg(entry.header.undoes);
+    return whatText(entry.header.mode, entry.header.prefix);
 }
 
 QString filesText(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return count == 1 ? QCoreApplication::translate("History", "1 file")
+                      : QCoreApplication::translate("History", "%n files", nullptr, int(count));
 }
 
 // Whether the entry's renames are all of one file: a single rename's are,
@@ -174,6 +223,18 @@ bool endsWhereItBegan(const JournalEntry &entry, const FolderAhead &folder)
     return found && fs::isRenamedFile(entry.renames.back(), *found);
 }
 
+QString oldNameTaken(const RenameRecord &record)
+{
+    return QCoreApplication::translate("Undo", "its old name %1 is taken").arg(shellQuoted(record.oldName));
+}
+
+// Why an undo ended without putting back every name, as its entry keeps it.
+QString leftText(qsizetype count)
+{
+    return count == 1 ? QCoreApplication::translate("Undo", "1 file left as they were")
+                      : QCoreApplication::translate("Undo", "%n files left as they were", nullptr, int(count));
+}
+
 // The undo of one entry, written down as it goes.
 class Undoing {
 public:
@@ -193,7 +254,8 @@ public:
     {
         if (m_entryFolder.isMissing()) {
             m_left = m_files;
-            m_lines << QStringLiteral("%1: every name is left as it is: the folder is gone").arg(shellQuoted(m_folder));
+            m_lines << QCoreApplication::translate("Undo", "%1: every name is left as it is: the folder is gone")
+                           .arg(shellQuoted(m_folder));
             return answer();
         }
         // The files are put back in the folder held open, whatever its path
@@ -225,7 +287,7 @@ public:
         // empty file, which has been told of now.
         m_journal.ended(m_left == 0 ? fs::Ending{}
                                     : fs::Ending{fs::Ending::Kind::Failed,
-                                                 QStringLiteral("%1 left as they were").arg(filesText(m_left))},
+                                                 leftText(m_left)},
                         !m_killedRenamesBack.empty() || m_secondNamesRemoved > 0 || m_unproven > 0);
         if (!m_journal.whyNotWritten().isEmpty())
             m_lines << unrecordedText();
@@ -267,7 +329,8 @@ private:
         const bool alikeAtBoth =
             atOld && renamedIsAtNew && !record.identity.inodesKept && !fs::isOneFile(*atOld, *atNew);
         const QString takenByLookAlike =
-            QStringLiteral("its old name %1 is taken by a file that looks the same").arg(shellQuoted(record.oldName));
+            QCoreApplication::translate("Undo", "its old name %1 is taken by a file that looks the same")
+                .arg(shellQuoted(record.oldName));
         // A rename by hard link that did not finish (it was cut short, or
         // the old name could not go) leaves the file under both names.
         const bool unfinished = last && (!m_entry.ending || m_entry.ending->kind != fs::Ending::Kind::Done);
@@ -280,11 +343,11 @@ private:
             return;
         }
         if (!atNew)
-            return left(record, QStringLiteral("it is gone: renamed again or removed"));
+            return left(record, QCoreApplication::translate("Undo", "it is gone: renamed again or removed"));
         if (!renamedIsAtNew)
-            return left(record, QStringLiteral("another file has this name now"));
+            return left(record, QCoreApplication::translate("Undo", "another file has this name now"));
         if (atOld && !alikeAtBoth)
-            return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
+            return left(record, oldNameTaken(record));
         if (m_dryRun) {
             if (alikeAtBoth)
                 return left(record, takenByLookAlike);
@@ -315,12 +378,12 @@ private:
             return renamedBack(record, index);
         const std::optional<fs::FileIdentity> file = m_held->identityOf(record.newName);
         if (!file)
-            return left(record, QStringLiteral("it is gone: renamed again or removed"));
+            return left(record, QCoreApplication::translate("Undo", "it is gone: renamed again or removed"));
         try {
             m_journal.renameEntry(*m_held, record.newName, record.oldName);
         } catch (const Failure &failure) {
             if (failure.errorNumber() == EEXIST)
-                return left(record, QStringLiteral("its old name %1 is taken").arg(shellQuoted(record.oldName)));
+                return left(record, oldNameTaken(record));
             throw;
         }
         renamedBack(record, index);
@@ -331,7 +394,8 @@ private:
     void renamedBack(const RenameRecord &record, std::size_t index)
     {
         if (m_dryRun)
-            m_lines << QStringLiteral("would rename %1 to %2").arg(shellQuoted(record.newName), shellQuoted(record.oldName));
+            m_lines << QCoreApplication::translate("Undo", "would rename %1 to %2")
+                           .arg(shellQuoted(record.newName), shellQuoted(record.oldName));
         m_fileNowAt = record.oldName;
         if (index == 0 || !isOfOneFile(m_entry))
             ++m_renamed;
@@ -341,15 +405,22 @@ private:
     // name are proved one file; the old name keeps the file.
     void finishLinkedRename(const RenameRecord &record)
     {
-        const QString names = QStringLiteral("%1, a second name that a rename cut short left to the file %2")
-                                  .arg(shellQuoted(record.newName), shellQuoted(record.oldName));
+        const QString newName = shellQuoted(record.newName);
+        const QString oldName = shellQuoted(record.oldName);
         if (m_dryRun) {
-            m_lines << QStringLiteral("would remove ") + names;
+            m_lines << QCoreApplication::translate(
+                           "Undo", "would remove %1, a second name that a rename cut short left to the file %2")
+                           .arg(newName, oldName);
         } else {
-            if (!fs::removeSecondName(*m_held, record.newName, record.oldName))
-                return left(record, QStringLiteral("it and its old name %1 both hold a file, not proved to be one")
-                                        .arg(shellQuoted(record.oldName)));
-            m_lines << QStringLiteral("removed ") + names;
+            if (!fs::removeSecondName(*m_held, record.newName, record.oldName)) {
+                return left(record,
+                            QCoreApplication::translate("Undo", "it and its old name %1 both hold a file, not proved "
+                                                                "to be one")
+                                .arg(oldName));
+            }
+            m_lines << QCoreApplication::translate(
+                           "Undo", "removed %1, a second name that a rename cut short left to the file %2")
+                           .arg(newName, oldName);
             ++m_secondNamesRemoved;
         }
         m_fileNowAt = record.oldName;
@@ -384,8 +455,9 @@ private:
         const QString name = shellQuoted(record.newName);
         if (!record.reservation) {
             ++m_unproven;
-            m_lines << QStringLiteral("%1 is left as it is: an empty file, maybe the one that reserved the name when "
-                                      "the renaming was cut short, but nothing written down proves it")
+            m_lines << QCoreApplication::translate("Undo", "%1 is left as it is: an empty file, maybe the one that "
+                                                           "reserved the name when the renaming was cut short, but "
+                                                           "nothing written down proves it")
                            .arg(name);
             return;
         }
@@ -393,56 +465,81 @@ private:
             return;
         ++m_removed;
         if (m_dryRun) {
-            m_lines << QStringLiteral("would remove the empty file %1 that reserved a name").arg(name);
+            m_lines << QCoreApplication::translate("Undo", "would remove the empty file %1 that reserved a name")
+                           .arg(name);
             return;
         }
         m_held->remove(record.newName);
-        m_lines << QStringLiteral("removed the empty file %1 that reserved a name").arg(name);
+        m_lines << QCoreApplication::translate("Undo", "removed the empty file %1 that reserved a name").arg(name);
     }
 
     void left(const RenameRecord &record, const QString &why)
     {
         ++m_left;
         m_fileLeft = true;
-        m_lines << QStringLiteral("%1 is left as it is: %2").arg(shellQuoted(record.newName), terminalText(why));
+        m_lines << QCoreApplication::translate("Undo", "%1 is left as it is: %2")
+                       .arg(shellQuoted(record.newName), terminalText(why));
     }
 
     QString unrecordedText() const
     {
-        const QString where = m_journal.journalFolder().isEmpty()
-            ? QString()
-            : QStringLiteral(" in ") + shellQuoted(m_journal.journalFolder());
-        return QStringLiteral("zol: the journal%1 cannot be written (%2): this undo goes on without it")
-            .arg(where, terminalText(m_journal.whyNotWritten()));
+        const QString why = terminalText(m_journal.whyNotWritten());
+        if (m_journal.journalFolder().isEmpty()) {
+            return programSays(
+                QCoreApplication::translate("Undo", "the journal cannot be written (%1): this undo goes on without it")
+                    .arg(why));
+        }
+        return programSays(QCoreApplication::translate(
+                               "Undo", "the journal in %1 cannot be written (%2): this undo goes on without it")
+                               .arg(shellQuoted(m_journal.journalFolder()), why));
     }
 
     Answer answer() const
     {
-        const qsizetype count = m_files;
+        const QString lines = m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        return {m_left == 0 ? kAllBack : kSomeLeft, lines + summary() + QLatin1Char('\n')};
+    }
+
+    // The sentence that ends the answer. Each count has its own sentence, so
+    // that it takes its language's plural forms.
+    QString summary() const
+    {
+        const int count = int(m_files);
         const QString folder = shellQuoted(m_folder);
-        QString summary;
-        if (m_dryRun) {
-            summary = QStringLiteral("%1 of %2 would be put back in %3").arg(m_renamed).arg(filesText(count), folder);
-        } else if (m_left == 0 && m_renamed == count) {
-            summary = QStringLiteral("%1 put back in %2")
-                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
-                               folder);
-        } else if (m_left == 0 && m_renamed == 0) {
-            summary = QStringLiteral("%1 back in %2 already")
-                          .arg(count == 1 ? QStringLiteral("The name is") : QStringLiteral("All %1 names are").arg(count),
-                               folder);
-        } else {
-            summary = QStringLiteral("%1 of %2 put back in %3").arg(m_renamed).arg(filesText(count), folder);
+        const QString renamed = QString::number(m_renamed);
+        if (!m_dryRun && m_left == 0 && m_renamed == count) {
+            return count == 1 ? QCoreApplication::translate("Undo", "The name is put back in %1.").arg(folder)
+                              : QCoreApplication::translate("Undo", "All %n names are put back in %1.", nullptr, count)
+                                    .arg(folder);
+        }
+        if (!m_dryRun && m_left == 0 && m_renamed == 0) {
+            return count == 1
+                ? QCoreApplication::translate("Undo", "The name is back in %1 already.").arg(folder)
+                : QCoreApplication::translate("Undo", "All %n names are back in %1 already.", nullptr, count).arg(folder);
+        }
+        if (count == 1) {
+            return m_dryRun
+                ? QCoreApplication::translate("Undo", "%1 of 1 file would be put back in %2.").arg(renamed, folder)
+                : QCoreApplication::translate("Undo", "%1 of 1 file put back in %2.").arg(renamed, folder);
         }
         // Files never renamed (the renaming was killed first) or put back
         // by an undo that was killed.
-        const qsizetype alreadyBack = count - m_renamed - m_left;
-        if (m_left == 0 && m_renamed > 0 && alreadyBack > 0) {
-            summary += alreadyBack == 1 ? QStringLiteral("; the other had its old name already")
-                                        : QStringLiteral("; the other %1 had their old names already").arg(alreadyBack);
+        const int alreadyBack = int(m_files - m_renamed - m_left);
+        if (m_left > 0 || m_renamed == 0 || alreadyBack <= 0) {
+            return m_dryRun
+                ? QCoreApplication::translate("Undo", "%1 of %n files would be put back in %2.", nullptr, count)
+                      .arg(renamed, folder)
+                : QCoreApplication::translate("Undo", "%1 of %n files put back in %2.", nullptr, count)
+                      .arg(renamed, folder);
         }
-        const QString lines = m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        return {m_left == 0 ? kAllBack : kSomeLeft, lines + summary + QStringLiteral(".\n")};
+        const QString partly = m_dryRun
+            ? QCoreApplication::translate("Undo", "%1 of %n files would be put back in %2", nullptr, count)
+                  .arg(renamed, folder)
+            : QCoreApplication::translate("Undo", "%1 of %n files put back in %2", nullptr, count).arg(renamed, folder);
+        return alreadyBack == 1
+            ? QCoreApplication::translate("Undo", "%1; the other had its old name already.").arg(partly)
+            : QCoreApplication::translate("Undo", "%1; the other %n had their old names already.", nullptr, alreadyBack)
+                  .arg(partly);
     }
 
     const JournalEntry &m_entry;
@@ -486,13 +583,15 @@ bool renamedSomething(const JournalEntry &entry, const FolderAhead &folder, cons
 
 Answer stillRunning(const JournalEntry &entry)
 {
-    return refusal(kSomeLeft, QStringLiteral("the renaming in %1 is still running; undo it once it has ended")
-                                  .arg(shellQuoted(entry.header.folder)));
+    return refusal(kSomeLeft,
+                   QCoreApplication::translate("Undo", "the renaming in %1 is still running; undo it once it has ended")
+                       .arg(shellQuoted(entry.header.folder)));
 }
 
 Answer anotherUndoRuns()
 {
-    return refusal(kAnotherUndoRunning, QStringLiteral("another undo is running; try again once it has ended"));
+    return refusal(kAnotherUndoRunning,
+                   QCoreApplication::translate("Undo", "another undo is running; try again once it has ended"));
 }
 
 // Says why the journal's lock could not be taken alone: another undo holds
@@ -508,7 +607,8 @@ Answer whyInUse(const fs::JournalFolder &folder)
         return entry.beingWritten;
     });
     if (running == entries.rend())
-        return refusal(kSomeLeft, QStringLiteral("a renaming is still writing the journal; undo once it has ended"));
+        return refusal(kSomeLeft, QCoreApplication::translate(
+                                      "Undo", "a renaming is still writing the journal; undo once it has ended"));
     return stillRunning(*running);
 }
 
@@ -539,9 +639,11 @@ std::optional<LockedJournal> readJournal(bool takeLock, Answer &failed)
         }
         return LockedJournal{std::move(lock), fs::readJournal(*folder), fs::readMark(*folder)};
     } catch (const Failure &failure) {
-        const QString where = path.isEmpty() ? QString() : QStringLiteral(" in ") + shellQuoted(path);
+        const QString why = terminalText(failure.text());
         failed = refusal(kJournalUnreadable,
-                         QStringLiteral("the journal%1 cannot be read: %2").arg(where, terminalText(failure.text())));
+                         path.isEmpty() ? QCoreApplication::translate("Undo", "the journal cannot be read: %1").arg(why)
+                                        : QCoreApplication::translate("Undo", "the journal in %1 cannot be read: %2")
+                                              .arg(shellQuoted(path), why));
         return std::nullopt;
     }
 }
@@ -554,8 +656,9 @@ bool isAfter(const fs::UnrecordedMark &mark, const JournalEntry &entry)
 
 QString unrecordedText(const fs::UnrecordedMark &mark)
 {
-    return QStringLiteral("zol: the renaming in %1 at %2 could not be written down (%3) and cannot be undone\n")
-        .arg(shellQuoted(mark.folder), timeText(mark.time), terminalText(mark.why));
+    return programLine(QCoreApplication::translate(
+                           "Undo", "the renaming in %1 at %2 could not be written down (%3) and cannot be undone")
+                           .arg(shellQuoted(mark.folder), timeText(mark.time), terminalText(mark.why)));
 }
 
 // The refusal of an undo not told which folder to take back, when the
@@ -564,14 +667,15 @@ QString unrecordedText(const fs::UnrecordedMark &mark)
 Answer unrecordedRefusal(const fs::UnrecordedMark &mark, const JournalEntry *entry)
 {
     if (!entry)
-        return {kNothingToUndo, unrecordedText(mark) + QStringLiteral("zol: there is nothing else to undo\n")};
+        return {kNothingToUndo, unrecordedText(mark)
+                                    + programLine(QCoreApplication::translate("Undo", "there is nothing else to undo"))};
     const QString folder = shellQuoted(entry->header.folder);
     return {kNothingToUndo,
             unrecordedText(mark)
-                + QStringLiteral("zol: the entry before it is #%1, %2 in %3 at %4; to take it back, name its folder: "
-                                 "zol --undo %3\n")
-                      .arg(entry->id)
-                      .arg(whatText(*entry), folder, timeText(entry->header.time))};
+                + programLine(QCoreApplication::translate("Undo", "the entry before it is #%1, %2 in %3 at %4; to take "
+                                                                  "it back, name its folder: zol --undo %3")
+                                  .arg(QString::number(entry->id), whatText(*entry), folder,
+                                       timeText(entry->header.time)))};
 }
 
 } // namespace
@@ -611,8 +715,9 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
     if (!folder && lastUnrecorded) {
         answer = unrecordedRefusal(*journal->unrecorded, entry);
     } else if (!entry) {
-        answer = refusal(kNothingToUndo, folder ? QStringLiteral("there is nothing to undo in ") + shellQuoted(*folder)
-                                                : QStringLiteral("there is nothing to undo"));
+        answer = refusal(kNothingToUndo, folder ? QCoreApplication::translate("Undo", "there is nothing to undo in %1")
+                                                      .arg(shellQuoted(*folder))
+                                                : QCoreApplication::translate("Undo", "there is nothing to undo"));
     } else if (entry->beingWritten) {
         answer = stillRunning(*entry);
     } else {
@@ -622,7 +727,8 @@ Answer undoLast(const std::optional<QString> &folder, bool dryRun)
         } catch (const Failure &failure) {
             // The folder itself cannot be looked at.
             answer = refusal(kSomeLeft,
-                             shellQuoted(entry->header.folder) + QStringLiteral(": ") + terminalText(failure.text()));
+                             QCoreApplication::translate("Undo", "%1: %2", "a folder, and why it cannot be looked at")
+                                 .arg(shellQuoted(entry->header.folder), terminalText(failure.text())));
         }
     }
     answer.output.prepend(passedOver);
@@ -640,10 +746,12 @@ Answer history()
     const std::vector<JournalEntry> &entries = journal->entries;
     const std::optional<fs::UnrecordedMark> &mark = journal->unrecorded;
     if (entries.empty() && !mark)
-        return {kListed, QStringLiteral("zol: the journal holds no batch or rename\n")};
+        return {kListed, programLine(QCoreApplication::translate("History", "the journal holds no batch or rename"))};
     const auto markLine = [&] {
-        return QStringLiteral("-  %1  %2  %3  not written down, cannot be undone: %4\n")
-            .arg(timeText(mark->time), shellQuoted(mark->folder), mark->mode, terminalText(mark->why));
+        return QCoreApplication::translate("History", "-  %1  %2  %3  not written down, cannot be undone: %4")
+                   .arg(timeText(mark->time), shellQuoted(mark->folder), whatText(mark->mode, {}),
+                        terminalText(mark->why))
+            + QLatin1Char('\n');
     };
     QString output;
     bool markShown = false;
@@ -653,18 +761,17 @@ Answer history()
             markShown = true;
         }
         if (!entry.unreadable.isEmpty()) {
-            output += QStringLiteral("%1  %2: %3\n")
-                          .arg(numberText(entry),
-                               entry.untrusted ? QStringLiteral("not trusted") : QStringLiteral("cannot be read"),
-                               terminalText(entry.unreadable));
+            const QString line = entry.untrusted ? QCoreApplication::translate("History", "%1  not trusted: %2")
+                                                 : QCoreApplication::translate("History", "%1  cannot be read: %2");
+            output += line.arg(numberText(entry), terminalText(entry.unreadable)) + QLatin1Char('\n');
             continue;
         }
         const bool undone = entry.header.mode != fs::kUndo && isUndone(entries, entry);
-        output += QStringLiteral("#%1  %2  %3  %4  %5  %6%7\n")
-                      .arg(entry.id)
-                      .arg(timeText(entry.header.time), shellQuoted(entry.header.folder), whatText(entry),
-                           filesText(filesMoved(entry)), endingText(entry),
-                           undone ? QStringLiteral("  undone") : QString());
+        const QString line = undone ? QCoreApplication::translate("History", "#%1  %2  %3  %4  %5  %6  undone")
+                                    : QCoreApplication::translate("History", "#%1  %2  %3  %4  %5  %6");
+        output += line.arg(QString::number(entry.id), timeText(entry.header.time), shellQuoted(entry.header.folder),
+                           whatText(entry), filesText(filesMoved(entry)), endingText(entry))
+            + QLatin1Char('\n');
     }
     if (mark && !markShown)
         output += markLine();
