@@ -67,10 +67,10 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv,
 QString noDisplayMessage()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QStringLiteral("zol: needs a desktop session to open its window, and neither DISPLAY nor "
-                              "WAYLAND_DISPLAY is set");
-    return QStringLiteral("zol: needs a desktop session to open its window, and no display answers at the "
-                          "DISPLAY or WAYLAND_DISPLAY set");
+        return QCoreApplication::translate("Program", "zol: needs a desktop session to open its window, and "
+                                                      "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return QCoreApplication::translate("Program", "zol: needs a desktop session to open its window, and no "
+                                                  "display answers at the DISPLAY or WAYLAND_DISPLAY set");
 }
 
 } // namespace zol

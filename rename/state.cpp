@@ -1,5 +1,7 @@
 #include "rename/state.h"
 
+#include <QCoreApplication>
+
 namespace zol {
 
 void RefreshFiles(const Controls &c)
@@ -22,7 +24,7 @@ void showOldName(const Controls &c, State &s, const QString &name)
 void showWarning(QLabel *lblWarn, bool warn)
 {
     const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);
-    const QString text = warn ? QStringLiteral("WARN!") : QString();
+    const QString text = warn ? QCoreApplication::translate("SingleRename", "WARN!") : QString();
     // Every change of the name box clears the warning; one that is already
     // clear is left alone rather than given a new palette.
     if (lblWarn->palette().color(QPalette::Window) == background && lblWarn->text() == text)

@@ -78,7 +78,7 @@ void frmZOL::Form_Load()
     // may have changed by the time it is opened again.
     std::optional<fs::FolderReadAhead> readAhead = std::exchange(m_startReading, std::nullopt);
     if (!host.claimSingleInstance()) {
-        host.message(QStringLiteral("ZOL is already running!"));
+        host.message(tr("ZOL is already running!"));
         host.endProgram();
         return;
     }
@@ -120,7 +120,7 @@ void frmZOL::cmdQuit_Click()
 
 void frmZOL::cmdAbout_Click()
 {
-    host.showAbout(QStringLiteral("ZOL - Tramblet"), QStringLiteral("Copyright 2026, zol@example.org"),
+    host.showAbout(tr("ZOL - Tramblet"), tr("Copyright 2026, zol@example.org"),
                    windowIcon());
 }
 

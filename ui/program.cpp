@@ -57,7 +57,8 @@ void showInBox(int argc, char *argv[], const undo::Answer &answer)
         const QString summary = lines.last();
         const qsizetype shown = kBoxLines - 2;
         const qsizetype leftOut = lines.size() - 1 - shown;
-        lines = lines.mid(0, shown) + QStringList{QStringLiteral("... and %1 more").arg(leftOut), summary};
+        const QString more = QCoreApplication::translate("Undo", "... and %n more", nullptr, int(leftOut));
+        lines = lines.mid(0, shown) + QStringList{more, summary};
     }
     QtHost host;
     host.message(lines.join(QLatin1Char('\n')));
