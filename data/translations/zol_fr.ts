@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>BatchRename</name>
     <message>
@@ -81,7 +81,7 @@ the prefix »%2« ?</source>
 <context>
     <name>Program</name>
     <message>
-        <location filename="../../platform/application_start.cpp" line="+70"/>
+        <location filename="../../platform/application_start.cpp" line="+76"/>
         <source>zol: needs a desktop session to open its window, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,7 +135,7 @@ the prefix »%2« ?</source>
 <context>
     <name>Undo</name>
     <message numerus="yes">
-        <location filename="../../ui/program.cpp" line="+60"/>
+        <location filename="../../ui/program.cpp" line="+63"/>
         <source>... and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -146,7 +146,7 @@ the prefix »%2« ?</source>
 <context>
     <name>frmZOL</name>
     <message>
-        <location filename="../../ui/create_controls.cpp" line="+102"/>
+        <location filename="../../ui/create_controls.cpp" line="+108"/>
         <source>Drive</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,26 +185,8 @@ the prefix »%2« ?</source>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>zol::frmZOL</name>
     <message>
-        <location filename="../../ui/frmzol.cpp" line="+81"/>
-        <source>ZOL is already running!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>ZOL - Tramblet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Copyright 2026, zol@example.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../ui/create_controls.cpp" line="+14"/>
+        <location line="+14"/>
         <source>ZOL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -326,6 +308,21 @@ the prefix »%2« ?</source>
     <message>
         <location line="+15"/>
         <source>Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/frmzol.cpp" line="+82"/>
+        <source>ZOL is already running!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>ZOL - Tramblet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright 2026, zol@example.org</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
