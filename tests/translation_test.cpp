@@ -1,8 +1,12 @@
 // Every text of the window that a user sees or hears goes through translation:
 // in a language that marks each text it translates, the window, its questions,
-// its messages and its boxes show no text outside the marks.
+// its messages and its boxes show no text outside the marks. The window's
+// language marks only the texts the .ts files hold, in their contexts, so a
+// text lupdate cannot find, or one asked in another context, stays unmarked,
+// as it would stay English in every language.
 #include "platform/qt_host.h"
 #include "tests/support/marking_translator.h"
+#include "tests/support/translation_file.h"
 #include "tests/support/window_fixture.h"
 
 #include <QAccessible>
@@ -10,6 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <set>
+#include <utility>
 
 namespace zol::test {
 namespace {
@@ -32,6 +39,28 @@ bool isWhollyMarked(const QString &text)
     return depth == 0;
 }
 
+class ExtractedMarking : public MarkingTranslator {
+public:
+    ExtractedMarking()
+    {
+        for (const Message &m : readTranslations(QStringLiteral(ZOL_TRANSLATIONS_DIR "/zol_de.ts")).messages) {
+            if (m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete"))
+                m_extracted.emplace(m.context, m.source);
+        }
+    }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        if (!m_extracted.count({QString::fromUtf8(context), QString::fromUtf8(sourceText)}))
+            return {};
+        return MarkingTranslator::translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    std::set<std::pair<QString, QString>> m_extracted;
+};
+
 // The texts found outside the marks, each named by where it was shown.
 class Unmarked {
 public:
@@ -45,7 +74,12 @@ public:
         for (const QString &text : texts)
             check(where, text);
     }
-    QString named() const { return m_found.join(QLatin1Char('\n')); }
+    QString named() const
+    {
+        return m_found.join(QLatin1Char('\n'))
+            + QStringLiteral("\n(a text of the program's missing from data/translations: "
+                             "cmake --build build --target update_translations)");
+    }
     bool none() const { return m_found.isEmpty(); }
 
 private:
@@ -110,7 +144,7 @@ protected:
         return widgets;
     }
 
-    MarkingTranslator marking;
+    ExtractedMarking marking;
     Unmarked unmarked;
 };
 
