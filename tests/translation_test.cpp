@@ -8,6 +8,7 @@
 #include "tests/support/marking_translator.h"
 #include "tests/support/translation_file.h"
 #include "tests/support/window_fixture.h"
+#include "ui/caption_fit.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -96,17 +97,6 @@ bool showsValue(const QWidget *widget)
                        [widget](const char *name) { return widget->objectName() == QLatin1String(name); });
 }
 
-QString captionOf(const QWidget *widget)
-{
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    return widget->windowTitle();
-}
-
 // What each widget shows and tells: its caption or title, its tool tip, and
 // its name and description as a screen reader hears them.
 void checkWidgets(Unmarked &unmarked, const QList<QWidget *> &widgets)
@@ -118,6 +108,7 @@ void checkWidgets(Unmarked &unmarked, const QList<QWidget *> &widgets)
         if (showsValue(widget))
             continue;
         unmarked.check(where + QStringLiteral(" caption"), captionOf(widget));
+        unmarked.check(where + QStringLiteral(" title"), widget->windowTitle());
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
         unmarked.check(where + QStringLiteral(" accessible name"), heard->text(QAccessible::Name));
         unmarked.check(where + QStringLiteral(" accessible description"), heard->text(QAccessible::Description));

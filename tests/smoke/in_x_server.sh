@@ -19,13 +19,8 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zol-x.XXXXXX")
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
-cleanup() {
-  stop_process "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_process "$xvfb_pid"; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 # No session bus: nothing of the user's desktop is reached.
