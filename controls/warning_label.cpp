@@ -53,7 +53,7 @@ void WarningLabel::tell(const QString &heard)
 void WarningLabel::showWarning(bool warn)
 {
     const QColor background = warn ? QColor(255, 255, 0) : QColor(192, 192, 192);
-    const QString shown = warn ? QStringLiteral("WARN!") : QString();
+    const QString shown = warn ? tr("WARN!") : QString();
     // Every change of the name box clears the warning; one that is already
     // clear is left alone rather than given a new palette.
     if (palette().color(QPalette::Window) == background && text() == shown)

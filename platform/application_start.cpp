@@ -1,5 +1,7 @@
 #include "platform/application_start.h"
 
+#include "platform/translations.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -32,6 +34,9 @@ const std::function<int()> *answerOnFailure = nullptr;
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
+        // The application is made as far as its platform, enough to take
+        // translations: the answer speaks the desktop's language too.
+        installTranslations();
         const int status = (*answerOnFailure)();
         std::fflush(nullptr);
         ::_exit(status);
@@ -50,6 +55,7 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv,
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     answerOnFailure = nullptr;
+    installTranslations();
 
     std::vector<HeldMessage> messages;
     {
@@ -67,10 +73,10 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv,
 QString noDisplayMessage()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QStringLiteral("zol: needs a desktop session to open its window, and neither DISPLAY nor "
-                              "WAYLAND_DISPLAY is set");
-    return QStringLiteral("zol: needs a desktop session to open its window, and no display answers at the "
-                          "DISPLAY or WAYLAND_DISPLAY set");
+        return QCoreApplication::translate("Program", "zol: needs a desktop session to open its window, and "
+                                                      "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return QCoreApplication::translate("Program", "zol: needs a desktop session to open its window, and no "
+                                                  "display answers at the DISPLAY or WAYLAND_DISPLAY set");
 }
 
 } // namespace zol

@@ -14,6 +14,7 @@ namespace zol {
 // abort with a core dump; instead answerWithoutDisplay runs and the process
 // ends at once with the status it gives. Qt's own messages of the start are
 // held back meanwhile: dropped on that failure, passed on after a good start.
+// Either way the program's translations are installed first.
 // argc must outlive the application, as QApplication keeps a reference to it.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv,
                                                const std::function<int()> &answerWithoutDisplay);

@@ -23,7 +23,12 @@ namespace zol {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ZOL");
+// The title of the boxes, the program's name; a language may write it in its own script.
+QString boxTitle()
+{
+    return QCoreApplication::translate("QtHost", "ZOL");
+}
+
 // A click is answered within a hundredth of a second, sooner than the eye
 // can tell, while a long piece of work pays for the asking only now and then.
 constexpr qint64 kEventCheckIntervalNs = 10'000'000;
@@ -48,14 +53,14 @@ QtHost::~QtHost() = default;
 
 void QtHost::message(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, owner());
     showAsGiven(box);
     box.exec();
 }
 
 Host::Answer QtHost::ask(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text,
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner());
     showAsGiven(box);
     box.setDefaultButton(QMessageBox::Yes);
@@ -159,7 +164,7 @@ QString QtHost::guardedSystemFolder() const
 void QtHost::showAbout(const QString &appText, const QString &notice, const QIcon &icon)
 {
     QDialog box(owner());
-    box.setWindowTitle(QStringLiteral("About ZOL"));
+    box.setWindowTitle(QCoreApplication::translate("QtHost", "About ZOL"));
     auto *iconLabel = new QLabel;
     iconLabel->setPixmap(icon.pixmap(32, 32));
     iconLabel->setAlignment(Qt::AlignTop);

@@ -4,6 +4,8 @@
 #include "names/failure.h"
 #include "names/names.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <utility>
 
@@ -37,7 +39,8 @@ fs::FileIdentity BatchEngine::listedFile(int position) const
     if (!file)
         throw Failure::fromErrno(ENOENT);
     if (!fs::isListedKind(m_files->kindAt(position), *file)) {
-        throw Failure(QStringLiteral("%1 is not renamed: another program has put %2 in its place.")
+        throw Failure(QCoreApplication::translate("BatchRename",
+                                                  "%1 is not renamed: another program has put %2 in its place.")
                           .arg((*m_files)[position], fs::kindText(file->type)));
     }
     return *file;

@@ -49,6 +49,7 @@ public:
     // The journal's folder, or an empty text where there is no home folder
     // to keep it in.
     const QString &journalFolder() const { return m_journalFolder; }
+    Scope scope() const { return m_scope; }
 
     void reserving() override;
     void reserved(int reservationFd) override;

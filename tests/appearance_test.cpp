@@ -1,6 +1,7 @@
 // The window as users see and hear it: captions drawn whole at the fonts a
 // desktop is likely to have, names for screen readers, colours that read on
 // a dark palette, and file names shown for what they are.
+#include "tests/support/caption_check.h"
 #include "tests/support/window_fixture.h"
 
 #include <QAccessible>
@@ -33,109 +34,18 @@ protected:
 
 // ---- Captions ---------------------------------------------------------------
 
-const char *const kCaptioned[] = {
-    "chkSys",  "cmdDelete", "cmdWindow", "cmdStop",     "cmdRefresh", "cmdQuit", "cmdAbout",
-    "Frame2",  "chkConfirm", "chkExt",   "chkTxt",      "cmdRename",  "Label2",  "Label1",
-    "Frame1",  "optSub",    "optAdd",    "optChange",   "cmdGoChange", "Label6", "Label5"};
-
-// The controls whose text is typed or read, never a caption.
-const char *const kTextControls[] = {"txtText", "txtLongFName", "lblFName", "File1", "Drive1", "Dir1"};
-
-QString withoutAccessKey(QString caption)
-{
-    static const QString placeholder(QChar(0xE000));
-    caption.replace(QStringLiteral("&&"), placeholder);
-    caption.remove(QLatin1Char('&'));
-    return caption.replace(placeholder, QStringLiteral("&"));
-}
-
-// The rectangle the style draws control's caption into, and the caption.
-std::pair<QRect, QString> captionRoom(const QWidget *control)
-{
-    const QStyle *style = control->style();
-    if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QCheckBox *>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        if (qobject_cast<const QRadioButton *>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        return {style->subElementRect(contents, &option, button), button->text()};
-    }
-    if (auto *label = qobject_cast<const QLabel *>(control))
-        return {label->contentsRect(), label->text()};
-    auto *frame = qobject_cast<const QGroupBox *>(control);
-    return {frame->rect(), frame->title()};
-}
-
-// Every caption drawn whole in its place, at each installed font that a
-// desktop is likely to have, at the desktop's usual size and a larger one.
-struct FontCase {
-    const char *family; // "" for the desktop's own default
-    double desktopPoints;
-};
-
-void PrintTo(const FontCase &t, std::ostream *out)
-{
-    *out << (*t.family ? t.family : "the desktop's default") << " at " << t.desktopPoints << " pt";
-}
-
 class CaptionsTest : public AppearanceTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(CaptionsTest, EveryCaptionIsDrawnWholeInItsPlace)
 {
     const FontCase &t = GetParam();
-    const QString family = QString::fromUtf8(t.family);
-    if (!family.isEmpty() && !QFontDatabase::families().contains(family))
+    if (!useDesktopFont(t))
         GTEST_SKIP() << t.family << " is not installed (bash tools/install-deps.sh installs it)";
-    QFont desktop = family.isEmpty() ? QApplication::font() : QFont(family);
-    desktop.setPointSizeF(t.desktopPoints);
-    QApplication::setFont(desktop);
     start({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
-    const QFont windowFont = window->font();
-    EXPECT_EQ(QFontInfo(windowFont).family(), QFontInfo(desktop).family()) << "the desktop's face";
-    EXPECT_EQ(windowFont.pointSizeF(), 8.25);
-
-    for (const char *name : kCaptioned) {
-        SCOPED_TRACE(name);
-        auto *control = window->findChild<QWidget *>(QLatin1String(name));
-        ASSERT_NE(control, nullptr);
-        const auto [room, caption] = captionRoom(control);
-        const QFontMetrics metrics(control->font());
-        const int wrap = qobject_cast<QLabel *>(control) && control->property("wordWrap").toBool()
-                             ? Qt::TextWordWrap
-                             : 0;
-        const QSize drawn =
-            metrics.boundingRect(QRect(0, 0, room.width(), 0), wrap, withoutAccessKey(caption)).size();
-        EXPECT_LE(drawn.width(), room.width()) << caption.toStdString();
-        EXPECT_LE(drawn.height(), room.height()) << caption.toStdString();
-        EXPECT_GE(control->font().pointSizeF(), 7.0);
-        EXPECT_LE(control->font().pointSizeF(), windowFont.pointSizeF());
-        if (control->font() != windowFont) {
-            std::cout << "[ shrunk   ] " << QFontInfo(windowFont).family().toStdString() << " "
-                      << t.desktopPoints << " pt desktop: " << name << " at "
-                      << control->font().pointSizeF() << " pt, stretch " << control->font().stretch() << ", "
-                      << QFontInfo(control->font()).styleName().toStdString() << "\n";
-        }
-    }
-    for (const char *name : kTextControls) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(window->findChild<QWidget *>(QLatin1String(name))->font(), windowFont);
-    }
+    expectCaptionsWhole(*window, t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, CaptionsTest,
-    ::testing::Values(FontCase{"DejaVu Sans", 9}, FontCase{"DejaVu Sans", 10},
-                      FontCase{"Noto Sans", 9}, FontCase{"Noto Sans", 10},
-                      FontCase{"Liberation Sans", 9}, FontCase{"Liberation Sans", 10},
-                      FontCase{"", 9}, FontCase{"", 10}),
-    [](const auto &info) {
-        QString name = QString::fromUtf8(info.param.family).remove(QLatin1Char(' '));
-        return (name.isEmpty() ? QStringLiteral("DesktopDefault") : name).toStdString() + "_"
-               + std::to_string(static_cast<int>(info.param.desktopPoints)) + "pt";
-    });
+INSTANTIATE_TEST_SUITE_P(Fonts, CaptionsTest, ::testing::ValuesIn(kDesktopFonts), fontTestName);
 
 // ---- Screen readers -----------------------------------------------------------
 

@@ -20,6 +20,7 @@ tier=${1:-test}
 # One group of packages a line, so that lists grow without clashing.
 run_packages=(
   cmake g++ make qt6-base-dev                               # the program
+  qt6-l10n-tools qt6-tools-dev                              # lupdate and lrelease, and their CMake functions
 )
 package_packages=(
   dpkg-dev file                                             # dpkg-shlibdeps fills Depends; CPack finds the programs with file
@@ -34,6 +35,9 @@ test_packages=(
   thunar                                                    # Thunar's, likewise
   gir1.2-nautilus-4.0                                       # Nautilus's extension, loaded against its bindings
   xdg-utils libglib2.0-bin                                  # the program that opens folders, asked before and after
+  qt6-translations-l10n                                     # Qt's own texts, which the package depends on
+  fonts-wqy-microhei                                        # a small face with Chinese characters, for the zh_CN window
+  locales                                                   # en_GB.UTF-8, which the English tests run under too
 )
 image_volume_packages=(
   xfsprogs e2fsprogs                                        # loop-mounted images
@@ -79,11 +83,32 @@ if [[ ${2:-} == --list ]]; then
   exit 0
 fi
 
+# The locales the tests run under besides C.UTF-8, made once, by root only.
+test_locales=(en_GB.UTF-8)
+
+generate_test_locales() {
+  [[ $tier == test || $tier == clang ]] && ((EUID == 0)) || return 0
+  local name wanted=()
+  for name in "${test_locales[@]}"; do
+    # locale -a names them in lower case, without the dash: en_GB.utf8.
+    locale -a 2>/dev/null | grep -qixF "${name/UTF-8/utf8}" || wanted+=("$name")
+  done
+  ((${#wanted[@]})) || return 0
+  echo "Generating the locales: ${wanted[*]}"
+  for name in "${wanted[@]}"; do
+    grep -qxF "$name UTF-8" /etc/locale.gen 2>/dev/null || echo "$name UTF-8" >>/etc/locale.gen
+  done
+  locale-gen >/dev/null
+}
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-((${#missing[@]})) || exit 0
+if ((${#missing[@]} == 0)); then
+  generate_test_locales
+  exit 0
+fi
 
 install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
 sudo=()
@@ -99,3 +124,4 @@ echo "Installing the missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" "${install[@]}"
+generate_test_locales

@@ -35,6 +35,7 @@ maintainer=$(sed -n 's/^ZOL_MAINTAINER:STRING=//p' "$build_dir/CMakeCache.txt")
 # dpkg-shlibdeps fills Depends from the libraries the program links.
 depends=$(field Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt Widgets library: '$depends'"
+[[ $depends == *qt6-translations-l10n* ]] || fail "Depends lacks Qt's own translations: '$depends'"
 say "ok: zol $version for $arch, Depends: $depends"
 
 # "Rename Files with ZOL" for a folder, where each file manager reads its system-wide

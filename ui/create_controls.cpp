@@ -4,11 +4,17 @@
 #include "ui/frmzol.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 namespace zol {
 
 namespace {
+
+// The window's texts, translated in the window's own context.
+struct WindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(frmZOL)
+};
 
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
@@ -99,11 +105,16 @@ void nameForScreenReaders(const Controls &c)
     c.Label6->setBuddy(c.txtDigits);
     c.VSC->setAccessibleName(c.Label6->text());
     const std::pair<QWidget *, const char *> names[] = {
-        {c.Drive1, "Drive"},     {c.Dir1, "Folders"},       {c.File1, "Files"},
-        {c.txtChange, "Prefix"}, {c.txtFName, "New name"}, {c.txtText, "Content"},
-        {c.lblWarn, "Warning"},  {c.cmdStop, "Stop"}};
+        {c.Drive1, QT_TRANSLATE_NOOP("frmZOL", "Drive")},
+        {c.Dir1, QT_TRANSLATE_NOOP("frmZOL", "Folders")},
+        {c.File1, QT_TRANSLATE_NOOP("frmZOL", "Files")},
+        {c.txtChange, QT_TRANSLATE_NOOP("frmZOL", "Prefix")},
+        {c.txtFName, QT_TRANSLATE_NOOP("frmZOL", "New name")},
+        {c.txtText, QT_TRANSLATE_NOOP("frmZOL", "Content")},
+        {c.lblWarn, QT_TRANSLATE_NOOP("frmZOL", "Warning")},
+        {c.cmdStop, QT_TRANSLATE_NOOP("frmZOL", "Stop")}};
     for (const auto &[control, name] : names)
-        control->setAccessibleName(QLatin1String(name));
+        control->setAccessibleName(WindowTexts::tr(name));
     for (QWidget *control : {static_cast<QWidget *>(c.chkSys), static_cast<QWidget *>(c.chkExt)})
         control->setAccessibleDescription(control->toolTip());
 }
@@ -115,7 +126,7 @@ void setUpWindow(QWidget *window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("frmZOL"));
-    window->setWindowTitle(QStringLiteral("ZOL"));
+    window->setWindowTitle(WindowTexts::tr("ZOL"));
     window->setWindowIcon(programIcon());
     window->setFixedSize(kClientWidth / kTwipsPerPixel, kClientHeight / kTwipsPerPixel);
 }
@@ -128,40 +139,40 @@ void createControls(QWidget *window, Controls &c)
     QFont windowFont = sansFont(8.25, false);
     windowFont.setStretch(QFont::SemiCondensed);
     window->setFont(windowFont);
-    c.chkSys = place(new QCheckBox(QStringLiteral("Show S&HR"), window), "chkSys", 3420, 120, 1140, 225);
-    c.chkSys->setToolTip(QStringLiteral("Show system, hidden, read-only files"));
+    c.chkSys = place(new QCheckBox(WindowTexts::tr("Show S&HR"), window), "chkSys", 3420, 120, 1140, 225);
+    c.chkSys->setToolTip(WindowTexts::tr("Show system, hidden, read-only files"));
 
     c.txtText = place(new MemoBox(window), "txtText", 4740, 4380, 4335, 1035);
     c.txtText->setReadOnly(true);
     setColours(c.txtText, kLightGrey, kBlack, QPalette::Base);
 
     c.Frame3 = place(new QGroupBox(window), "Frame3", 4740, 0, 4335, 675);
-    c.cmdDelete = place(new QPushButton(QStringLiteral("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
-    c.cmdWindow = place(new QPushButton(QStringLiteral("&Window"), c.Frame3), "cmdWindow", 1860, 180, 750, 360);
-    c.cmdStop = place(new QPushButton(QStringLiteral("Sto&p"), c.Frame3), "cmdStop", 1320, 300, 900, 360);
+    c.cmdDelete = place(new QPushButton(WindowTexts::tr("&Delete"), c.Frame3), "cmdDelete", 900, 180, 750, 360);
+    c.cmdWindow = place(new QPushButton(WindowTexts::tr("&Window"), c.Frame3), "cmdWindow", 1860, 180, 750, 360);
+    c.cmdStop = place(new QPushButton(WindowTexts::tr("Sto&p"), c.Frame3), "cmdStop", 1320, 300, 900, 360);
     c.cmdStop->hide();
-    c.cmdRefresh = place(new QPushButton(QStringLiteral("Re&fresh"), c.Frame3), "cmdRefresh", 120, 180, 750, 360);
-    c.cmdQuit = place(new QPushButton(QStringLiteral("E&xit"), c.Frame3), "cmdQuit", 3420, 180, 750, 360);
-    c.cmdAbout = place(new QPushButton(QStringLiteral("Ab&out"), c.Frame3), "cmdAbout", 2640, 180, 750, 360);
+    c.cmdRefresh = place(new QPushButton(WindowTexts::tr("Re&fresh"), c.Frame3), "cmdRefresh", 120, 180, 750, 360);
+    c.cmdQuit = place(new QPushButton(WindowTexts::tr("E&xit"), c.Frame3), "cmdQuit", 3420, 180, 750, 360);
+    c.cmdAbout = place(new QPushButton(WindowTexts::tr("Ab&out"), c.Frame3), "cmdAbout", 2640, 180, 750, 360);
 
-    c.Frame2 = place(new QGroupBox(QStringLiteral("Single Rename"), window), "Frame2", 4740, 1920, 4335, 2415);
-    c.chkConfirm = place(new QCheckBox(QStringLiteral("Conf&irm"), c.Frame2), "chkConfirm", 180, 300, 855, 195);
+    c.Frame2 = place(new QGroupBox(WindowTexts::tr("Single Rename"), window), "Frame2", 4740, 1920, 4335, 2415);
+    c.chkConfirm = place(new QCheckBox(WindowTexts::tr("Conf&irm"), c.Frame2), "chkConfirm", 180, 300, 855, 195);
     c.chkConfirm->setChecked(true);
-    c.chkExt = place(new QCheckBox(QStringLiteral("Chek &Extension"), c.Frame2), "chkExt", 2760, 300, 1440, 225);
+    c.chkExt = place(new QCheckBox(WindowTexts::tr("Chek &Extension"), c.Frame2), "chkExt", 2760, 300, 1440, 225);
     c.chkExt->setChecked(true);
-    c.chkExt->setToolTip(QStringLiteral("Keep old ext. to renamed files"));
-    c.chkTxt = place(new QCheckBox(QStringLiteral("&View Content"), c.Frame2), "chkTxt", 1260, 300, 1320, 195);
+    c.chkExt->setToolTip(WindowTexts::tr("Keep old ext. to renamed files"));
+    c.chkTxt = place(new QCheckBox(WindowTexts::tr("&View Content"), c.Frame2), "chkTxt", 1260, 300, 1320, 195);
     c.txtLongFName = place(new MemoBox(c.Frame2), "txtLongFName", 120, 1320, 3100, 555);
     c.txtLongFName->setReadOnly(true);
     setColours(c.txtLongFName, kLightGrey, kDarkBlue, QPalette::Base);
     c.txtFName = place(new MemoBox(c.Frame2), "txtFName", 120, 660, 3100, 600);
     setColours(c.txtFName, kWhite, kBlack, QPalette::Base);
     setBoldSans(c.txtFName, 9.75);
-    c.cmdRename = place(new QPushButton(QStringLiteral("Re&name"), c.Frame2), "cmdRename", 3300, 660, 900, 360);
-    c.Label2 = place(new QLabel(QStringLiteral("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
-    c.Label1 = place(new QLabel(QStringLiteral("New full name"), c.Frame2), "Label1", 3300, 1380, 795, 495);
+    c.cmdRename = place(new QPushButton(WindowTexts::tr("Re&name"), c.Frame2), "cmdRename", 3300, 660, 900, 360);
+    c.Label2 = place(new QLabel(WindowTexts::tr("Old name"), c.Frame2), "Label2", 3300, 1980, 795, 255);
+    c.Label1 = place(new QLabel(WindowTexts::tr("New full name"), c.Frame2), "Label1", 3300, 1380, 795, 495);
     c.Label1->setWordWrap(true);
-    c.lblWarn = place(new WarningLabel(QStringLiteral("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
+    c.lblWarn = place(new WarningLabel(WindowTexts::tr("WARN"), c.Frame2), "lblWarn", 3300, 1020, 900, 300);
     setBorder(c.lblWarn);
     c.lblWarn->setAlignment(Qt::AlignCenter);
     setColours(c.lblWarn, kYellow, kRed);
@@ -173,26 +184,26 @@ void createControls(QWidget *window, Controls &c)
     setBorder(c.lblFName);
     setColours(c.lblFName, kLightGrey, kBlack);
 
-    c.Frame1 = place(new QGroupBox(QStringLiteral("Multiple Rename"), window), "Frame1", 4740, 720, 4335, 1155);
+    c.Frame1 = place(new QGroupBox(WindowTexts::tr("Multiple Rename"), window), "Frame1", 4740, 720, 4335, 1155);
     c.VSC = place(new QScrollBar(Qt::Vertical, c.Frame1), "VSC", 3930, 300, 255, 300);
     c.VSC->setRange(1, 9);
     c.VSC->setValue(5);
     c.VSC->setSingleStep(1);
     c.VSC->setPageStep(1);
-    c.optSub = place(new QRadioButton(QStringLiteral("S&ubtract"), c.Frame1), "optSub", 120, 300, 945, 300);
+    c.optSub = place(new QRadioButton(WindowTexts::tr("S&ubtract"), c.Frame1), "optSub", 120, 300, 945, 300);
     setColours(c.optSub, kLightGrey, kBlack);
-    c.optAdd = place(new QRadioButton(QStringLiteral("&Add"), c.Frame1), "optAdd", 1260, 300, 600, 300);
+    c.optAdd = place(new QRadioButton(WindowTexts::tr("&Add"), c.Frame1), "optAdd", 1260, 300, 600, 300);
     setColours(c.optAdd, kLightGrey, kBlack);
-    c.optChange = place(new QRadioButton(QStringLiteral("&Change"), c.Frame1), "optChange", 2040, 300, 885, 300);
+    c.optChange = place(new QRadioButton(WindowTexts::tr("&Change"), c.Frame1), "optChange", 2040, 300, 885, 300);
     setColours(c.optChange, kLightGrey, kBlack);
     c.optChange->setChecked(true);
-    c.cmdGoChange = place(new QPushButton(QStringLiteral("&Go!"), c.Frame1), "cmdGoChange", 3300, 660, 900, 360);
+    c.cmdGoChange = place(new QPushButton(WindowTexts::tr("&Go!"), c.Frame1), "cmdGoChange", 3300, 660, 900, 360);
     c.txtChange = place(new TextBox(c.Frame1), "txtChange", 120, 660, 3100, 360);
     setBoldSans(c.txtChange, 9.75);
     c.txtDigits = place(new TextBox(c.Frame1), "txtDigits", 3540, 300, 375, 300);
     c.txtDigits->setText(QStringLiteral("5"));
     setBoldSans(c.txtDigits, 8.25);
-    c.Label6 = place(new QLabel(QStringLiteral("Digits:"), c.Frame1), "Label6", 3060, 345, 420, 240);
+    c.Label6 = place(new QLabel(WindowTexts::tr("Digits:"), c.Frame1), "Label6", 3060, 345, 420, 240);
     c.Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     c.File1 = place(new FileList(window), "File1", 2010, 420, 2700, 4965);
@@ -207,7 +218,7 @@ void createControls(QWidget *window, Controls &c)
     c.lblFCount->setAlignment(Qt::AlignCenter);
     setColours(c.lblFCount, kLightGrey, kBlack);
     setBoldSans(c.lblFCount, 8.25);
-    c.Label5 = place(new QLabel(QStringLiteral("Files:"), window), "Label5", 2100, 120, 420, 300);
+    c.Label5 = place(new QLabel(WindowTexts::tr("Files:"), window), "Label5", 2100, 120, 420, 300);
 
     c.display = new DisplayDelay(window);
     c.File1->setDisplayDelay(c.display);

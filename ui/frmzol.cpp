@@ -5,6 +5,7 @@
 #include "ui/create_controls.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -78,7 +79,7 @@ void frmZOL::Form_Load()
     // may have changed by the time it is opened again.
     std::optional<fs::FolderReadAhead> readAhead = std::exchange(m_startReading, std::nullopt);
     if (!host.claimSingleInstance()) {
-        host.message(QStringLiteral("ZOL is already running!"));
+        host.message(QCoreApplication::translate("frmZOL", "ZOL is already running!"));
         host.endProgram();
         return;
     }
@@ -120,8 +121,8 @@ void frmZOL::cmdQuit_Click()
 
 void frmZOL::cmdAbout_Click()
 {
-    host.showAbout(QStringLiteral("ZOL - Tramblet"), QStringLiteral("Copyright 2026, zol@example.org"),
-                   windowIcon());
+    host.showAbout(QCoreApplication::translate("frmZOL", "ZOL - Tramblet"),
+                   QCoreApplication::translate("frmZOL", "Copyright 2026, zol@example.org"), windowIcon());
 }
 
 void frmZOL::cmdWindow_Click()

@@ -6,15 +6,18 @@
 #include "platform/application_start.h"
 #include "platform/qt_host.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "ui/command_line.h"
 #include "ui/frmzol.h"
 #include "undo/undo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -57,7 +60,8 @@ void showInBox(int argc, char *argv[], const undo::Answer &answer)
         const QString summary = lines.last();
         const qsizetype shown = kBoxLines - 2;
         const qsizetype leftOut = lines.size() - 1 - shown;
-        lines = lines.mid(0, shown) + QStringList{QStringLiteral("... and %1 more").arg(leftOut), summary};
+        const QString more = QCoreApplication::translate("Undo", "... and %n more", nullptr, int(leftOut));
+        lines = lines.mid(0, shown) + QStringList{more, summary};
     }
     QtHost host;
     host.message(lines.join(QLatin1Char('\n')));
@@ -112,7 +116,18 @@ int runProgram(QApplication &app, const QStringList &arguments)
     return app.exec();
 }
 
-std::optional<int> runJournalCommand(int argc, char *argv[])
+namespace {
+
+// What the command line answered without a window: its status, and what is
+// left to show once its application has ended, as each makes one of its own:
+// Qt's help with Qt's options, or the undo's answer in a message box.
+struct TerminalAnswer {
+    int exitStatus;
+    std::optional<CommandLine> helpWithQtOptions;
+    std::optional<undo::Answer> forBox;
+};
+
+std::optional<TerminalAnswer> answerWithoutWindow(int argc, char *argv[])
 {
     // The version names the program without a window too.
     nameProgram();
@@ -120,16 +135,43 @@ std::optional<int> runJournalCommand(int argc, char *argv[])
     // The help and the version need no window. A wrong use may hold Qt's own
     // arguments: where there is a display, Qt first takes those and the
     // command line is read again; without one, no window can open.
+    if (line.exitStatus == 0 && line.withQtOptions)
+        return TerminalAnswer{0, line, std::nullopt};
     if (line.exitStatus == 0 || (line.exitStatus && !hasDisplay()))
-        return answerOnTerminal(line);
+        return TerminalAnswer{answerOnTerminal(line), std::nullopt, std::nullopt};
     if (line.journal == CommandLine::Journal::None || line.exitStatus)
         return std::nullopt;
-    const undo::Answer answer = line.journal == CommandLine::Journal::Undo ? undo::undoLast(line.folder, line.dryRun)
-                                                                           : undo::history();
+    undo::Answer answer = line.journal == CommandLine::Journal::Undo ? undo::undoLast(line.folder, line.dryRun)
+                                                                     : undo::history();
     std::fputs(answer.output.toLocal8Bit().constData(), answer.exitStatus == 2 ? stderr : stdout);
+    const int status = answer.exitStatus;
     if (line.journal == CommandLine::Journal::Undo && !hasTerminal() && hasDisplay())
-        showInBox(argc, argv, answer);
-    return answer.exitStatus;
+        return TerminalAnswer{status, std::nullopt, std::move(answer)};
+    return TerminalAnswer{status, std::nullopt, std::nullopt};
+}
+
+} // namespace
+
+std::optional<int> runJournalCommand(int argc, char *argv[])
+{
+    std::optional<TerminalAnswer> answer;
+    {
+        // Translations need an application; this one looks for no display,
+        // and ends before the window's is made. It gets a copy of the
+        // arguments, which an application may change.
+        int coreArgc = argc;
+        std::vector<char *> coreArgv(argv, argv + argc + 1);
+        const QCoreApplication core(coreArgc, coreArgv.data());
+        installTranslations();
+        answer = answerWithoutWindow(argc, argv);
+    }
+    if (!answer)
+        return std::nullopt;
+    if (answer->helpWithQtOptions)
+        return answerOnTerminal(*answer->helpWithQtOptions);
+    if (answer->forBox)
+        showInBox(argc, argv, *answer->forBox);
+    return answer->exitStatus;
 }
 
 std::unique_ptr<QApplication> startProgram(int &argc, char *argv[])

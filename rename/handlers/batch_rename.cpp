@@ -21,8 +21,10 @@ namespace zol {
 
 namespace {
 
-const QString kWindowsFolderRefused = QStringLiteral("Cant change filenames in Windows folder!");
-const QString kSystemFolderRefused = QStringLiteral("Cant change filenames in Windows System folder!");
+// Made before any translator is there; translated where they are shown.
+const char *const kWindowsFolderRefused = QT_TRANSLATE_NOOP("BatchRename", "Cant change filenames in Windows folder!");
+const char *const kSystemFolderRefused =
+    QT_TRANSLATE_NOOP("BatchRename", "Cant change filenames in Windows System folder!");
 
 // The folder as the guard compares it: another spelling of a guarded folder
 // (a link, "." or "..") is refused too.
@@ -46,11 +48,11 @@ void BatchRename::cmdGoChange_Click()
     if (m_running)
         return;
     if (isGuarded(s.CurFolder, host.guardedWindowsFolder())) {
-        host.message(kWindowsFolderRefused);
+        host.message(tr(kWindowsFolderRefused));
         return;
     }
     if (isGuarded(s.CurFolder, host.guardedSystemFolder())) {
-        host.message(kSystemFolderRefused);
+        host.message(tr(kSystemFolderRefused));
         return;
     }
     RefreshFiles(c, s);
@@ -77,7 +79,7 @@ bool BatchRename::hasWork()
 {
     if (c.File1->ListCount() != 0 && !c.txtChange->Text().isEmpty())
         return true;
-    host.message(QStringLiteral("No files or Data missing!"));
+    host.message(tr("No files or Data missing!"));
     return false;
 }
 
@@ -91,10 +93,9 @@ void BatchRename::runMode(const std::function<Plan()> &prepare)
     renameAll(plan);
 }
 
-QString BatchRename::prefixQuestion(const QString &title, const QString &action) const
+QString BatchRename::prefixQuestion(const QString &question) const
 {
-    return title + kLineBreak + action + s.CurFolder + kLineBreak + QStringLiteral("the prefix \u00BB")
-        + c.txtChange->Text() + QStringLiteral("\u00AB ?");
+    return question.arg(s.CurFolder, c.txtChange->Text());
 }
 
 void BatchRename::AddPrefix()
@@ -111,7 +112,7 @@ void BatchRename::AddPrefix()
                 return naming::addedAscii(ascii, old, out);
             };
         }
-        return Plan{prefixQuestion(QStringLiteral("=== ADD ==="), QStringLiteral("Add to all names in ")),
+        return Plan{prefixQuestion(tr("=== ADD ===\r\nAdd to all names in %1\r\nthe prefix \u00BB%2\u00AB ?")),
                     std::move(wanted), fs::kAdd};
     });
 }
@@ -124,10 +125,9 @@ void BatchRename::ChangeNames()
         if (digits.reset)
             c.txtDigits->setText(QString::number(digits.width));
         const qint64 longestName = fs::longestName(s.CurFolder);
-        const QString question = QStringLiteral("=== CHANGE ===") + kLineBreak
-            + QStringLiteral("Change all names in ") + s.CurFolder + kLineBreak + QStringLiteral("to \u00BB")
-            + c.txtChange->Text() + QStringLiteral("\u00AB + counter?") + kLineBreak
-            + QStringLiteral("Digits: ") + c.txtDigits->Text();
+        const QString question =
+            tr("=== CHANGE ===\r\nChange all names in %1\r\nto \u00BB%2\u00AB + counter?\r\nDigits: %3")
+                .arg(s.CurFolder, c.txtChange->Text(), c.txtDigits->Text());
         const QString text = c.txtChange->Text();
         WantedName wanted{[text, width = digits.width, longestName](int position,
                                                                    const QString &old) -> std::optional<QString> {
@@ -149,7 +149,8 @@ void BatchRename::SubtractPrefix()
     runMode([this] {
         // The prefix is taken once for the whole batch; the modal
         // confirmation keeps the box from changing before the walk starts.
-        return Plan{prefixQuestion(QStringLiteral("=== SUBTRACT ==="), QStringLiteral("Subtract to all names in ")),
+        return Plan{prefixQuestion(
+                        tr("=== SUBTRACT ===\r\nSubtract to all names in %1\r\nthe prefix \u00BB%2\u00AB ?")),
                     {[prefix = c.txtChange->Text()](int, const QString &old) {
                          return naming::subtracted(prefix, old);
                      },
@@ -163,7 +164,7 @@ void BatchRename::renameAll(const Plan &plan)
     s.StopFlag = false;
     JournalSession journal(JournalSession::Scope::Batch,
                            {QDateTime::currentSecsSinceEpoch(), plan.mode, s.CurFolder, c.txtChange->Text(), 0});
-    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This batch")); };
+    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending); };
     const Outcome outcome = walkList(plan.wanted, journal);
     switch (outcome) {
     case Outcome::Completed:
@@ -209,9 +210,9 @@ BatchRename::Outcome BatchRename::renameEach(const WantedName &wanted, JournalSe
     // by what it is, as its path may lead elsewhere by now, or reach a
     // guarded folder by a way the paths do not show (a bind mount).
     if (folder.isFolder(host.guardedWindowsFolder()))
-        throw Failure(kWindowsFolderRefused);
+        throw Failure(tr(kWindowsFolderRefused));
     if (folder.isFolder(host.guardedSystemFolder()))
-        throw Failure(kSystemFolderRefused);
+        throw Failure(tr(kSystemFolderRefused));
     BatchEngine engine(s.Files, folder, wanted, journal);
     s.WalkedFolder = &folder;
     const auto walked = qScopeGuard([this] { s.WalkedFolder = nullptr; });

@@ -4,6 +4,7 @@
 #include "rename/handlers/handlers.h"
 #include "rename/journal_session.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <functional>
@@ -13,6 +14,8 @@ namespace zol {
 
 // The batch rename of every listed file in one of three modes.
 class BatchRename : private Handlers {
+    Q_DECLARE_TR_FUNCTIONS(BatchRename)
+
 public:
     using Handlers::Handlers;
 
@@ -51,7 +54,8 @@ private:
     // The shared frame: the precondition, then the mode's preparation, the
     // confirmation and the walk over the list.
     void runMode(const std::function<Plan()> &prepare);
-    QString prefixQuestion(const QString &title, const QString &action) const;
+    // The question of a prefix mode, with the folder for %1 and the prefix for %2.
+    QString prefixQuestion(const QString &question) const;
     void renameAll(const Plan &plan);
     // The walk over the list, and the one trap of its failures: the file
     // that failed stays selected and the failure is shown.

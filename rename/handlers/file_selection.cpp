@@ -60,7 +60,7 @@ void FileSelection::cmdDelete_Click()
     // The file asked about is the one removed.
     const qsizetype slash = s.CurFile.lastIndexOf(QLatin1Char('/'));
     const FolderAhead folder(s.CurFile.left(slash + 1));
-    if (host.ask(QStringLiteral("DELETE FILE?") + kLineBreak + s.CurFile) != Host::Answer::Yes)
+    if (host.ask(tr("DELETE FILE?\r\n%1").arg(s.CurFile)) != Host::Answer::Yes)
         return;
     folder.held().remove(s.CurFile.mid(slash + 1));
     RefreshFiles(c, s);

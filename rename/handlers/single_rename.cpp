@@ -20,7 +20,8 @@ namespace zol {
 
 namespace {
 
-const QString kWarningHeard = QStringLiteral("WARN! the name is taken");
+// Made before any translator is there; translated where it is told.
+const char *const kWarningHeard = QT_TRANSLATE_NOOP("SingleRename", "WARN! the name is taken");
 
 // The names a file passes through while only the letter case of its name
 // changes: "zol-case-1.tmp", "zol-case-2.tmp", ..., the first that is free.
@@ -45,7 +46,7 @@ void SingleRename::txtFName_Change()
     // The warning goes off at every change and may come back before it ends;
     // a screen reader hears only of how the change leaves it.
     const auto tellScreenReaders =
-        qScopeGuard([this] { c.lblWarn->tell(c.lblWarn->text().isEmpty() ? QString() : kWarningHeard); });
+        qScopeGuard([this] { c.lblWarn->tell(c.lblWarn->text().isEmpty() ? QString() : tr(kWarningHeard)); });
     c.lblWarn->showWarning(false);
     c.txtFName->setText(ReplaceAll(c.txtFName->Text(), kLineBreak, QString()));
     const QString typed = c.txtFName->Text();
@@ -87,9 +88,9 @@ void SingleRename::cmdRename_Click()
     if (const QString why = whyNotAName(s.NewName); !why.isEmpty())
         throw Failure(why);
     if (hidesTheFileUnasked())
-        throw Failure(QStringLiteral("The new name %1 has no name before its extension, so the file would be hidden. "
-                                     "Type a name, or turn \"Chek Extension\" off to give the file a name that "
-                                     "begins with a dot.")
+        throw Failure(tr("The new name %1 has no name before its extension, so the file would be hidden. "
+                         "Type a name, or turn \"Chek Extension\" off to give the file a name that "
+                         "begins with a dot.")
                           .arg(shellQuoted(s.NewName)));
     // The check, the question and the rename are of one folder.
     const FolderAhead folder(s.CurFolder);
@@ -97,7 +98,7 @@ void SingleRename::cmdRename_Click()
         host.beep();
         return;
     }
-    if (c.chkConfirm->isChecked() && host.ask(QStringLiteral("Rename file?")) != Host::Answer::Yes)
+    if (c.chkConfirm->isChecked() && host.ask(tr("Rename file?")) != Host::Answer::Yes)
         return;
     renameSelected(folder);
     RefreshFiles(c, s);
@@ -156,7 +157,7 @@ void SingleRename::renameSelected(const FolderAhead &ahead)
     // box, as the box would show a line break in a folder's name as CR LF.
     JournalSession journal(JournalSession::Scope::OneFile,
                            {QDateTime::currentSecsSinceEpoch(), fs::kRename, s.CurFolder, {}, 0});
-    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending, QStringLiteral("This rename")); };
+    const auto ended = [&](const fs::Ending &ending) { endJournal(host, journal, ending); };
     try {
         const fs::RenamingFolder &folder = ahead.held();
         if (isNewNameOwnName(folder))
@@ -183,7 +184,7 @@ void SingleRename::changeCaseOnly(const fs::RenamingFolder &folder, JournalSessi
         try {
             journal.renameEntry(folder, passing, s.OldName);
         } catch (const Failure &) {
-            throw Failure(failure.text() + QStringLiteral(" The file is now named %1.").arg(s.CurFolder + passing),
+            throw Failure(tr("%1 The file is now named %2.").arg(failure.text(), s.CurFolder + passing),
                           failure.errorNumber());
         }
         throw;

@@ -5,12 +5,15 @@
 #include "rename/handlers/handlers.h"
 #include "rename/journal_session.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace zol {
 
 // Renaming the selected file by editing its name.
 class SingleRename : private Handlers {
+    Q_DECLARE_TR_FUNCTIONS(SingleRename)
+
 public:
     SingleRename(const Controls &controls, State &state, Host &host, FileSelection &selection)
         : Handlers(controls, state, host), selection(selection) {}

@@ -20,6 +20,7 @@ public:
     std::deque<Answer> answers; // answers to the questions; Yes when empty
     int beeps = 0;
     int aboutBoxes = 0;
+    QStringList aboutTexts;   // the About box's texts, in order
     QSize screen{1280, 1024};
     QString folder;           // the program's folder
     bool anotherCopy = false;
@@ -73,7 +74,11 @@ public:
     bool claimSingleInstance() override { return !anotherCopy; }
     QString guardedWindowsFolder() const override { return guardedWindows; }
     QString guardedSystemFolder() const override { return guardedSystem; }
-    void showAbout(const QString &, const QString &, const QIcon &) override { ++aboutBoxes; }
+    void showAbout(const QString &appText, const QString &notice, const QIcon &) override
+    {
+        ++aboutBoxes;
+        aboutTexts << appText << notice;
+    }
     void endProgram() override { ended = true; }
     bool programEnded() const override { return ended; }
 };
