@@ -140,20 +140,26 @@ namespace {
 
 struct KindTexts {
     quint32 type;
-    const char *kind;      // as the object of a sentence, with its article
-    const char *notAFile;  // the whole sentence of an entry that should be a file
+    const char *putInPlace; // the whole sentence of a listed file another program has replaced
+    const char *notAFile;   // the whole sentence of an entry that should be a file
 };
 
-// The sentences are whole, as a language may need another form of the kind
-// where it is the subject.
+// Whole sentences, as a language may need another form of the kind in each.
 constexpr KindTexts kKindTexts[] = {
-    {S_IFREG, QT_TRANSLATE_NOOP("FileKind", "a file"), nullptr},
-    {S_IFDIR, QT_TRANSLATE_NOOP("FileKind", "a folder"), QT_TRANSLATE_NOOP("Journal", "it is a folder, not a file")},
-    {S_IFIFO, QT_TRANSLATE_NOOP("FileKind", "a FIFO"), QT_TRANSLATE_NOOP("Journal", "it is a FIFO, not a file")},
-    {S_IFSOCK, QT_TRANSLATE_NOOP("FileKind", "a socket"), QT_TRANSLATE_NOOP("Journal", "it is a socket, not a file")},
-    {S_IFCHR, QT_TRANSLATE_NOOP("FileKind", "a device"), QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
-    {S_IFBLK, QT_TRANSLATE_NOOP("FileKind", "a device"), QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
-    {S_IFLNK, QT_TRANSLATE_NOOP("FileKind", "a symbolic link"),
+    {S_IFREG, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a file in its place."),
+     nullptr},
+    {S_IFDIR, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a folder in its place."),
+     QT_TRANSLATE_NOOP("Journal", "it is a folder, not a file")},
+    {S_IFIFO, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a FIFO in its place."),
+     QT_TRANSLATE_NOOP("Journal", "it is a FIFO, not a file")},
+    {S_IFSOCK, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a socket in its place."),
+     QT_TRANSLATE_NOOP("Journal", "it is a socket, not a file")},
+    {S_IFCHR, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a device in its place."),
+     QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
+    {S_IFBLK, QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a device in its place."),
+     QT_TRANSLATE_NOOP("Journal", "it is a device, not a file")},
+    {S_IFLNK,
+     QT_TRANSLATE_NOOP("FileKind", "%1 is not renamed: another program has put a symbolic link in its place."),
      QT_TRANSLATE_NOOP("Journal", "it is a symbolic link, not a file")},
 };
 
@@ -166,12 +172,13 @@ const KindTexts *kindTexts(quint32 type)
 
 } // namespace
 
-QString kindText(quint32 type)
+QString replacedText(quint32 type, const QString &name)
 {
     const KindTexts *texts = kindTexts(type);
     if (!texts)
-        return QCoreApplication::translate("FileKind", "not a file");
-    return QCoreApplication::translate("FileKind", texts->kind);
+        return QCoreApplication::translate("FileKind", "%1 is not renamed: another program has put not a file in its place.")
+            .arg(name);
+    return QCoreApplication::translate("FileKind", texts->putInPlace).arg(name);
 }
 
 QString whyNotAFile(quint32 type)

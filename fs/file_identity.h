@@ -52,9 +52,10 @@ bool isEmptyFile(const FileIdentity &found);
 // folder, which is never listed as a file).
 bool isListedKind(unsigned char listedKind, const FileIdentity &found);
 
-// Says what kind of entry a file type is: "a file", "a folder", "a symbolic
-// link", "a device", "a FIFO", "a socket", in the user's language.
-QString kindText(quint32 type);
+// Says that the listed file name is not renamed, as another program has put
+// an entry of this type in its place: "f2.txt is not renamed: another program
+// has put a folder in its place.", in the user's language.
+QString replacedText(quint32 type, const QString &name);
 
 // Says, as the journal does of an entry it cannot read, that an entry of
 // this type is no regular file: "it is a folder, not a file".

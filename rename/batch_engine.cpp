@@ -4,7 +4,6 @@
 #include "names/failure.h"
 #include "names/names.h"
 
-#include <QCoreApplication>
 
 #include <cerrno>
 #include <utility>
@@ -38,11 +37,8 @@ fs::FileIdentity BatchEngine::listedFile(int position) const
     const std::optional<fs::FileIdentity> file = m_folder.identityOf(m_files->bytesAt(position));
     if (!file)
         throw Failure::fromErrno(ENOENT);
-    if (!fs::isListedKind(m_files->kindAt(position), *file)) {
-        throw Failure(QCoreApplication::translate("BatchRename",
-                                                  "%1 is not renamed: another program has put %2 in its place.")
-                          .arg((*m_files)[position], fs::kindText(file->type)));
-    }
+    if (!fs::isListedKind(m_files->kindAt(position), *file))
+        throw Failure(fs::replacedText(file->type, (*m_files)[position]));
     return *file;
 }
 

@@ -167,7 +167,8 @@ TEST(FsFailuresInAnotherLanguage, AreWhollyTranslated)
             EXPECT_EQ(failure.text(), c.text) << c.name;
         }
     }
-    EXPECT_EQ(fs::kindText(S_IFDIR), marked(QStringLiteral("a folder")));
+    EXPECT_EQ(fs::replacedText(S_IFDIR, QStringLiteral("f2.txt")),
+              marked(QStringLiteral("f2.txt is not renamed: another program has put a folder in its place.")));
 }
 
 } // namespace
