@@ -56,5 +56,5 @@ qt_add_translations(zol_ui
   TS_FILES ${zol_ts_files}
   SOURCES ${zol_translated_sources}
   INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}
-  LUPDATE_OPTIONS -locations relative -no-ui-lines
+  LUPDATE_OPTIONS -locations relative -no-ui-lines -no-obsolete
   LRELEASE_OPTIONS -silent)

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -204,8 +205,25 @@ TEST_P(LanguageBoxesTest, TheButtonsOfEachBoxHaveAccessKeysOfTheirOwn)
 INSTANTIATE_TEST_SUITE_P(LanguageBoxes, LanguageBoxesTest, ::testing::ValuesIn(languages()),
                          [](const auto &info) { return info.param; });
 
-INSTANTIATE_TEST_SUITE_P(LanguageWindows, LanguageWindowTest,
-                         ::testing::Combine(::testing::ValuesIn(languages()), ::testing::ValuesIn(kDesktopFonts)),
+// The faces a desktop of the language draws its captions in. For Chinese, the
+// desktop's sans-serif is the Chinese face fontconfig picks for the language,
+// Latin letters and all (`fc-match sans-serif:lang=zh-cn`), never a Latin face
+// with the Chinese borrowed from another.
+const FontCase kChineseDesktopFonts[] = {{"WenQuanYi Micro Hei", 9}, {"WenQuanYi Micro Hei", 10}, {"", 9}, {"", 10}};
+
+std::vector<std::tuple<std::string, FontCase>> languageFonts()
+{
+    std::vector<std::tuple<std::string, FontCase>> cases;
+    for (const std::string &language : languages()) {
+        const bool chinese = language.rfind("zh", 0) == 0;
+        for (const FontCase &font : chinese ? std::span<const FontCase>(kChineseDesktopFonts)
+                                            : std::span<const FontCase>(kDesktopFonts))
+            cases.emplace_back(language, font);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageWindows, LanguageWindowTest, ::testing::ValuesIn(languageFonts()),
                          [](const auto &info) {
                              return std::get<0>(info.param) + "_" + fontCaseName(std::get<1>(info.param));
                          });
