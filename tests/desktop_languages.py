@@ -6,9 +6,11 @@ carry every translatable text in every language of data/translations:
 
 A desktop file's Name, GenericName, Comment and Keywords need Key[language]= in the
 same group; the metainfo's name, summary, developer name and each paragraph and item
-of its description need a twin with xml:lang. The program's name alone, ZOL, is the
-same in every language and needs none."""
+of its description need a twin with xml:lang; Nautilus's extension, in Python, holds
+the same label and tip as the other file managers' entries. The program's name alone,
+ZOL, is the same in every language and needs none."""
 
+import ast
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -59,6 +61,22 @@ def metainfo_faults(path, languages):
     return faults
 
 
+def nautilus_faults(path, entry, languages):
+    """Nautilus's label and tip in each language, as the shared action entry has them."""
+    texts = {}
+    for node in ast.parse(path.read_text(encoding="utf-8")).body:
+        if isinstance(node, ast.Assign) and [t.id for t in node.targets if isinstance(t, ast.Name)] == ["TEXTS"]:
+            texts = ast.literal_eval(node.value)
+    keys = desktop_groups(entry)["Desktop Entry"]
+    faults = []
+    for lang in languages:
+        if lang not in texts:
+            faults.append(f"{path}: no texts for {lang}")
+        elif texts[lang][0] != keys.get(f"Name[{lang}]"):
+            faults.append(f"{path}: the {lang} label differs from {entry}'s Name[{lang}]")
+    return faults
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit("usage: desktop_languages.py DATA-DIR LANGUAGE...")
@@ -69,6 +87,8 @@ def main():
     faults = []
     for path in desktop_files:
         faults += desktop_faults(path, languages)
+    faults += nautilus_faults(data / "file-managers" / "nautilus" / "zol_nautilus.py",
+                              data / "file-managers" / "actions" / "org.example.zol.desktop", languages)
     faults += metainfo_faults(data / "desktop" / "org.example.zol.metainfo.xml.in", languages)
     for fault in faults:
         print(f"desktop languages: FAIL: {fault}", file=sys.stderr)

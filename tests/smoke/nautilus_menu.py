@@ -76,6 +76,26 @@ class NautilusMenuTest(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual([item.props.label for item in self.items(*files)], labels)
 
+    def test_the_entry_speaks_the_first_language_zol_speaks(self):
+        local_folder = FakeFile(Gio.File.new_for_path("/srv/photos"), True)
+        cases = [
+            ("de", "Dateien mit ZOL umbenennen"),
+            ("pt_BR", "Renomear arquivos com o ZOL"),
+            ("en_GB:de", ENTRY_LABEL),
+            ("eo:fr", "Renommer les fichiers avec ZOL"),
+            ("eo", ENTRY_LABEL),
+        ]
+        saved = os.environ.get("LANGUAGE")
+        try:
+            for language, label in cases:
+                with self.subTest(language):
+                    os.environ["LANGUAGE"] = language
+                    self.assertEqual([item.props.label for item in self.items(local_folder)], [label])
+        finally:
+            os.environ.pop("LANGUAGE", None)
+            if saved is not None:
+                os.environ["LANGUAGE"] = saved
+
     def test_choosing_it_starts_zol_on_the_folder_whole(self):
         with tempfile.TemporaryDirectory() as work:
             folder = os.path.join(os.fsencode(work), b'it\'s "odd" \\ $HOME \xff')
