@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(LanguageBoxes, LanguageBoxesTest, ::testing::ValuesIn(l
 // desktop's sans-serif is the Chinese face fontconfig picks for the language,
 // Latin letters and all (`fc-match sans-serif:lang=zh-cn`), never a Latin face
 // with the Chinese borrowed from another.
-const FontCase kChineseDesktopFonts[] = {{"WenQuanYi Micro Hei", 9}, {"WenQuanYi Micro Hei", 10}, {"", 9}, {"", 10}};
+const FontCase kChineseDesktopFonts[] = {
+    {"WenQuanYi Micro Hei", 9}, {"WenQuanYi Micro Hei", 10}, {"", 9}, {"", 10}, {"", 16}};
 
 std::vector<std::tuple<std::string, FontCase>> languageFonts()
 {

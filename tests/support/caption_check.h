@@ -70,9 +70,10 @@ inline void PrintTo(const FontCase &t, std::ostream *out)
     *out << (*t.family ? t.family : "the desktop's default") << " at " << t.desktopPoints << " pt";
 }
 
+// The desktop's usual sizes, and the large one a user who reads poorly sets.
 inline const FontCase kDesktopFonts[] = {
     {"DejaVu Sans", 9}, {"DejaVu Sans", 10}, {"Noto Sans", 9}, {"Noto Sans", 10},
-    {"Liberation Sans", 9}, {"Liberation Sans", 10}, {"", 9}, {"", 10}};
+    {"Liberation Sans", 9}, {"Liberation Sans", 10}, {"", 9}, {"", 10}, {"", 16}};
 
 inline std::string fontCaseName(const FontCase &t)
 {
