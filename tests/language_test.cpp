@@ -4,15 +4,13 @@
 // and the boxes' access keys are unique too.
 #include "platform/qt_host.h"
 #include "tests/support/caption_check.h"
+#include "tests/support/shown_box.h"
 #include "tests/support/translation_file.h"
 #include "tests/support/window_fixture.h"
 
-#include <QDialogButtonBox>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include <map>
@@ -72,7 +70,7 @@ TEST_P(TranslationFileTest, EveryTextIsTranslatedWholeWithEveryPluralForm)
     const int pluralForms = kPluralForms.at(GetParam());
     QStringList faults;
     for (const Message &m : ts.messages) {
-        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+        if (!m.isCurrent())
             continue;
         const QString named = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
         if (m.type == QLatin1String("unfinished") || m.forms.contains(QString()) || m.forms.isEmpty()) {
@@ -136,19 +134,9 @@ QStringList sharedAccessKeys(const QStringList &captions)
 }
 
 // The captions of the buttons of the box that opens while show runs.
-QStringList buttonsOfBox(const std::function<void()> &show)
+QStringList buttonsOf(const std::function<void()> &show)
 {
-    QStringList captions;
-    QTimer::singleShot(0, [&captions] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
-            captions << button->text();
-        box->close();
-    });
-    show();
-    return captions;
+    return readShownBox(show).buttons;
 }
 
 class LanguageWindowTest : public WindowTest,
@@ -190,7 +178,7 @@ TEST_P(LanguageBoxesTest, TheButtonsOfEachBoxHaveAccessKeysOfTheirOwn)
 {
     const Language installed(QString::fromStdString(GetParam()));
     QtHost host;
-    const QStringList question = buttonsOfBox([&] { host.ask(QStringLiteral("x")); });
+    const QStringList question = buttonsOf([&] { host.ask(QStringLiteral("x")); });
     EXPECT_EQ(question.size(), 3);
     EXPECT_EQ(sharedAccessKeys(question), QStringList()) << "in the question";
     // Qt's own translations give the buttons the language's words, some of
@@ -198,8 +186,8 @@ TEST_P(LanguageBoxesTest, TheButtonsOfEachBoxHaveAccessKeysOfTheirOwn)
     QStringList words = question;
     words.sort();
     EXPECT_NE(words, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&No"), QStringLiteral("&Yes")}));
-    EXPECT_EQ(buttonsOfBox([&] { host.message(QStringLiteral("x")); }).size(), 1);
-    EXPECT_EQ(buttonsOfBox([&] { host.showAbout(QStringLiteral("x"), QStringLiteral("y"), QIcon()); }).size(), 1);
+    EXPECT_EQ(buttonsOf([&] { host.message(QStringLiteral("x")); }).size(), 1);
+    EXPECT_EQ(buttonsOf([&] { host.showAbout(QStringLiteral("x"), QStringLiteral("y"), QIcon()); }).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageBoxes, LanguageBoxesTest, ::testing::ValuesIn(languages()),

@@ -29,10 +29,6 @@
 namespace zol::test {
 namespace {
 
-using zol::testing::InMarkingLanguage;
-using zol::testing::marked;
-using zol::testing::unmarkedParts;
-
 // The names of the options in the help's list of them, which stay as typed.
 const QStringList kOptionNames{QStringLiteral("-h, --help"),        QStringLiteral("--help-all"),
                                QStringLiteral("-v, --version"),     QStringLiteral("--home-by-default"),

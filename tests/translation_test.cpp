@@ -5,24 +5,19 @@
 // text lupdate cannot find, or one asked in another context, stays unmarked,
 // as it would stay English in every language.
 #include "platform/qt_host.h"
-#include "tests/support/marking_translator.h"
+#include "tests/support/shown_box.h"
+#include "tests/support/unmarked_parts.h"
 #include "tests/support/translation_file.h"
 #include "tests/support/window_fixture.h"
 #include "ui/caption_fit.h"
 
 #include <QAccessible>
-#include <QDialogButtonBox>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <set>
 #include <utility>
 
 namespace zol::test {
 namespace {
-
-using zol::testing::MarkingTranslator;
 
 // Whether text is one translated whole: it opens with a mark that closes at
 // its very end. Arguments put into it may carry marks of their own.
@@ -45,7 +40,7 @@ public:
     ExtractedMarking()
     {
         for (const Message &m : readTranslations(QStringLiteral(ZOL_TRANSLATIONS_DIR "/zol_de.ts")).messages) {
-            if (m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete"))
+            if (m.isCurrent())
                 m_extracted.emplace(m.context, m.source);
         }
     }
@@ -209,27 +204,18 @@ TEST_F(PseudoLanguageTest, EveryQuestionAndMessageIsTranslated)
 // Qt's own translations.
 TEST(PseudoLanguageBoxes, TitlesAndButtonsAreTranslated)
 {
-    MarkingTranslator marking;
-    QCoreApplication::installTranslator(&marking);
+    const InMarkingLanguage language;
     Unmarked unmarked;
-    const auto readOpenBox = [&](const QString &what) {
-        QTimer::singleShot(0, [&unmarked, what] {
-            QWidget *box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr) << what.toStdString();
-            unmarked.check(what + QStringLiteral(" title"), box->windowTitle());
-            for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
-                unmarked.check(what + QStringLiteral(" button"), button->text());
-            box->close();
-        });
+    const auto check = [&unmarked](const QString &what, const ShownBox &box) {
+        EXPECT_TRUE(box.shown) << what.toStdString();
+        unmarked.check(what + QStringLiteral(" title"), box.title);
+        unmarked.check(what + QStringLiteral(" button"), box.buttons);
     };
     QtHost host;
-    readOpenBox(QStringLiteral("message"));
-    host.message(QStringLiteral("x"));
-    readOpenBox(QStringLiteral("question"));
-    host.ask(QStringLiteral("x"));
-    readOpenBox(QStringLiteral("About box"));
-    host.showAbout(QStringLiteral("x"), QStringLiteral("y"), QIcon());
-    QCoreApplication::removeTranslator(&marking);
+    check(QStringLiteral("message"), readShownBox([&] { host.message(QStringLiteral("x")); }));
+    check(QStringLiteral("question"), readShownBox([&] { host.ask(QStringLiteral("x")); }));
+    check(QStringLiteral("About box"),
+          readShownBox([&] { host.showAbout(QStringLiteral("x"), QStringLiteral("y"), QIcon()); }));
     EXPECT_TRUE(unmarked.none()) << unmarked.named().toStdString();
 }
 

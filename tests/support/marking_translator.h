@@ -3,7 +3,10 @@
 #include <QString>
 #include <QTranslator>
 
-namespace zol::testing {
+namespace zol::test {
+
+// The text as the marking language gives it.
+inline QString marked(const QString &text);
 
 // A language in which every text that goes through translation comes back
 // marked, "⟦…⟧" around the whole sentence: a text a user sees without the
@@ -19,10 +22,15 @@ public:
         Q_UNUSED(context);
         if (sourceText == nullptr || *sourceText == '\0')
             return {};
-        return QString(QChar(kOpen)) + QString::fromUtf8(sourceText) + QChar(kClose);
+        return marked(QString::fromUtf8(sourceText));
     }
 
     bool isEmpty() const override { return false; }
 };
 
-} // namespace zol::testing
+inline QString marked(const QString &text)
+{
+    return QString(QChar(MarkingTranslator::kOpen)) + text + QChar(MarkingTranslator::kClose);
+}
+
+} // namespace zol::test

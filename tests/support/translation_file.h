@@ -18,6 +18,10 @@ struct Message {
     bool numerus = false;
     QString type; // the translation's: "unfinished", "vanished", "obsolete" or none
     QStringList forms; // the translation, or each of its plural forms
+
+    // Whether the text is still one of the program's, not one lupdate keeps
+    // only because it was there once.
+    bool isCurrent() const { return type != QLatin1String("vanished") && type != QLatin1String("obsolete"); }
 };
 
 struct TranslationFile {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zol::testing {
+namespace zol::test {
 
 // What a text shows outside every mark of the marking language, one part for
 // each line where anything is left, trimmed: a text a user sees that skipped
@@ -50,10 +50,4 @@ private:
     MarkingTranslator m_translator;
 };
 
-// The text as the marking language gives it.
-inline QString marked(const QString &text)
-{
-    return QString(QChar(MarkingTranslator::kOpen)) + text + QChar(MarkingTranslator::kClose);
-}
-
-} // namespace zol::testing
+} // namespace zol::test
