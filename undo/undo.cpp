@@ -354,10 +354,11 @@ private:
             return renamedBack(record, index);
         }
         try {
-            // Written down with the file as the held folder gives it just
-            // before the rename: on a volume that numbers its files afresh,
-            // the batch's reservation may have given it a time of its own.
-            m_journal.renameEntry(*m_held, record.newName, record.oldName);
+            // Written down with the file as the held folder gave it just
+            // now, not as the record has it: on a volume that numbers its
+            // files afresh, the batch's reservation may have given it a time
+            // of its own.
+            m_journal.renameEntry(*m_held, record.newName, record.oldName, atNew);
         } catch (const Failure &failure) {
             if (alikeAtBoth && failure.errorNumber() == EEXIST)
                 return left(record, takenByLookAlike);
@@ -380,7 +381,7 @@ private:
         if (!file)
             return left(record, QCoreApplication::translate("Undo", "it is gone: renamed again or removed"));
         try {
-            m_journal.renameEntry(*m_held, record.newName, record.oldName);
+            m_journal.renameEntry(*m_held, record.newName, record.oldName, file);
         } catch (const Failure &failure) {
             if (failure.errorNumber() == EEXIST)
                 return left(record, oldNameTaken(record));
