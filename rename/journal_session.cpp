@@ -6,6 +6,8 @@
 #include "names/encoding.h"
 #include "names/failure.h"
 
+#include <cerrno>
+
 namespace zol {
 
 JournalSession::JournalSession(Scope scope, fs::EntryHeader header)
@@ -71,16 +73,14 @@ void JournalSession::renameEntry(const fs::RenamingFolder &folder, const QString
 {
     const QByteArray old = encodePath(oldName);
     const std::optional<fs::FileIdentity> file = known ? known : folder.identityOf(old.constData());
-    const auto rename = [&] {
+    // Nothing is there to rename, as the batch says of a listed file that is
+    // gone; a file put at the name meanwhile is never renamed unwritten.
+    if (!file)
+        throw Failure::fromErrno(ENOENT);
+    renamingFile(old, encodePath(newName), *file, [&] {
         fs::renameEntry(folder, oldName, newName, this);
         return true;
-    };
-    // Nothing is there to rename: the rename fails and says so.
-    if (!file) {
-        rename();
-        return;
-    }
-    renamingFile(old, encodePath(newName), *file, rename);
+    });
 }
 
 void JournalSession::flush()
