@@ -1,6 +1,5 @@
 #include "fs/dir_handle.h"
 
-#include "fs/system_path.h"
 #include "fs/unique_fd.h"
 #include "names/bare_name.h"
 #include "names/failure.h"
@@ -11,14 +10,6 @@
 #include <fcntl.h>
 
 namespace zol::fs {
-
-DirHandle openFolder(const QString &folder)
-{
-    DirHandle dir(opendir(systemPath(folder).constData()));
-    if (!dir)
-        throw Failure::fromErrno(errno);
-    return dir;
-}
 
 DirHandle openFolder(int folderFd)
 {

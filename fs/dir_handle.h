@@ -1,8 +1,6 @@
 #pragma once
 
 // A folder read entry by entry, as fs/ reads the folders it looks through.
-#include <QString>
-
 #include <memory>
 
 #include <dirent.h>
@@ -14,10 +12,9 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// Throws zol::Failure when the folder cannot be read.
-DirHandle openFolder(const QString &folder);
-// The same for a folder held open, read through a descriptor of its own, so
-// that the folder's own descriptor keeps its place.
+// A folder held open, read through a descriptor of its own, so that the
+// folder's own descriptor keeps its place. Throws zol::Failure when the
+// folder cannot be read.
 DirHandle openFolder(int folderFd);
 // Gives the next entry but "." and "..", or null at the end; a read error is
 // a failure, not an end.
