@@ -179,6 +179,13 @@ bool isMode(const QString &mode)
     return mode == kAdd || mode == kSubtract || mode == kChange || mode == kRename || mode == kUndo;
 }
 
+// Whether a folder as written is a full path that names a folder, to which
+// the names are joined as they are.
+bool isFolderPath(const QByteArray &folder)
+{
+    return folder.startsWith('/') && folder.endsWith('/') && !folder.contains('\0');
+}
+
 // Reads an entry's records one line at a time, each checked whole.
 class EntryReader {
 public:
@@ -234,8 +241,7 @@ private:
         const std::optional<qint64> undoes = numberIn<qint64>(fields[5]);
         if (!time || !mode || !folder || !prefix || !undoes || *undoes < 0 || !isMode(decodeName(*mode)))
             return notARecord();
-        // The names are joined to it as they are.
-        if (!folder->startsWith('/') || !folder->endsWith('/') || folder->contains('\0'))
+        if (!isFolderPath(*folder))
             return fail(QCoreApplication::translate("Journal", "line %1 gives no full path of a folder").arg(m_number));
         m_entry.header = {*time, decodeName(*mode), decodeName(*folder), decodeName(*prefix), *undoes};
         return true;
@@ -386,7 +392,7 @@ std::optional<UnrecordedMark> parseMark(QByteArrayView content)
     const std::optional<QByteArray> why = unescaped(fields[5]);
     if (!time || !mode || !folder || !after || *after < 0 || !why || !isMode(decodeName(*mode)))
         return std::nullopt;
-    if (!folder->startsWith('/') || !folder->endsWith('/') || folder->contains('\0'))
+    if (!isFolderPath(*folder))
         return std::nullopt;
     return UnrecordedMark{*time, decodeName(*mode), decodeName(*folder), decodeName(*why), *after};
 }
