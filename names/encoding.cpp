@@ -83,6 +83,9 @@ qsizetype nextLoneSurrogate(const QString &text, qsizetype from)
 
 QString decodeName(const QByteArray &bytes)
 {
+    // Most names are ASCII, whose bytes are their characters.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QString name;
     name.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
@@ -106,8 +109,6 @@ QString decodeName(const QByteArray &bytes)
 
 QString decodeName(const char *bytes, qsizetype length)
 {
-    if (isAscii(QByteArrayView(bytes, length)))
-        return QString::fromLatin1(bytes, length);
     return decodeName(QByteArray::fromRawData(bytes, length));
 }
 
