@@ -118,46 +118,56 @@ int runProgram(QApplication &app, const QStringList &arguments)
 
 namespace {
 
+// Whether the command line is answered without a window: the help and the
+// version; a wrong use where no window can open (where there is a display,
+// Qt first takes its own arguments and the command line is read again); and
+// the journal's commands.
+bool answeredWithoutWindow(const CommandLine &line)
+{
+    if (line.exitStatus)
+        return *line.exitStatus == 0 || !hasDisplay();
+    return line.journal != CommandLine::Journal::None;
+}
+
 // What the command line answered without a window: its status, and what is
 // left to show once its application has ended, as each makes one of its own:
-// Qt's help with Qt's options, or the undo's answer in a message box.
+// the help, the version or a wrong use (Qt's help with Qt's options among
+// them), or the undo's answer in a message box.
 struct TerminalAnswer {
-    int exitStatus;
-    std::optional<CommandLine> helpWithQtOptions;
+    int exitStatus = 0;
+    std::optional<CommandLine> line;
     std::optional<undo::Answer> forBox;
 };
 
-std::optional<TerminalAnswer> answerWithoutWindow(int argc, char *argv[])
+TerminalAnswer answerWithoutWindow(int argc, char *argv[])
 {
-    // The version names the program without a window too.
-    nameProgram();
     const CommandLine line = parseCommandLine(programArguments(argc, argv));
-    // The help and the version need no window. A wrong use may hold Qt's own
-    // arguments: where there is a display, Qt first takes those and the
-    // command line is read again; without one, no window can open.
-    if (line.exitStatus == 0 && line.withQtOptions)
-        return TerminalAnswer{0, line, std::nullopt};
-    if (line.exitStatus == 0 || (line.exitStatus && !hasDisplay()))
-        return TerminalAnswer{answerOnTerminal(line), std::nullopt, std::nullopt};
-    if (line.journal == CommandLine::Journal::None || line.exitStatus)
-        return std::nullopt;
+    if (line.exitStatus)
+        return {*line.exitStatus, line, std::nullopt};
     undo::Answer answer = line.journal == CommandLine::Journal::Undo ? undo::undoLast(line.folder, line.dryRun)
                                                                      : undo::history();
     std::fputs(answer.output.toLocal8Bit().constData(), answer.exitStatus == 2 ? stderr : stdout);
     const int status = answer.exitStatus;
     if (line.journal == CommandLine::Journal::Undo && !hasTerminal() && hasDisplay())
-        return TerminalAnswer{status, std::nullopt, std::move(answer)};
-    return TerminalAnswer{status, std::nullopt, std::nullopt};
+        return {status, std::nullopt, std::move(answer)};
+    return {status, std::nullopt, std::nullopt};
 }
 
 } // namespace
 
 std::optional<int> runJournalCommand(int argc, char *argv[])
 {
-    std::optional<TerminalAnswer> answer;
+    // The version names the program without a window too.
+    nameProgram();
+    // The window's start makes no application before its own: the command
+    // line is read once as it stands to tell, and again to answer in the
+    // user's language.
+    if (!answeredWithoutWindow(parseCommandLine(programArguments(argc, argv))))
+        return std::nullopt;
+    TerminalAnswer answer;
     {
         // Translations need an application; this one looks for no display,
-        // and ends before the window's is made. It gets a copy of the
+        // and ends before any other is made. It gets a copy of the
         // arguments, which an application may change.
         int coreArgc = argc;
         std::vector<char *> coreArgv(argv, argv + argc + 1);
@@ -165,13 +175,11 @@ std::optional<int> runJournalCommand(int argc, char *argv[])
         installTranslations();
         answer = answerWithoutWindow(argc, argv);
     }
-    if (!answer)
-        return std::nullopt;
-    if (answer->helpWithQtOptions)
-        return answerOnTerminal(*answer->helpWithQtOptions);
-    if (answer->forBox)
-        showInBox(argc, argv, *answer->forBox);
-    return answer->exitStatus;
+    if (answer.line)
+        return answerOnTerminal(*answer.line);
+    if (answer.forBox)
+        showInBox(argc, argv, *answer.forBox);
+    return answer.exitStatus;
 }
 
 std::unique_ptr<QApplication> startProgram(int &argc, char *argv[])
