@@ -228,6 +228,12 @@ QString oldNameTaken(const RenameRecord &record)
     return QCoreApplication::translate("Undo", "its old name %1 is taken").arg(shellQuoted(record.oldName));
 }
 
+QString oldNameTakenByLookAlike(const RenameRecord &record)
+{
+    return QCoreApplication::translate("Undo", "its old name %1 is taken by a file that looks the same")
+        .arg(shellQuoted(record.oldName));
+}
+
 // Why an undo ended without putting back every name, as its entry keeps it.
 QString leftText(qsizetype count)
 {
@@ -328,9 +334,6 @@ private:
         // apart: it is refused where another file holds the old name.
         const bool alikeAtBoth =
             atOld && renamedIsAtNew && !record.identity.inodesKept && !fs::isOneFile(*atOld, *atNew);
-        const QString takenByLookAlike =
-            QCoreApplication::translate("Undo", "its old name %1 is taken by a file that looks the same")
-                .arg(shellQuoted(record.oldName));
         // A rename by hard link that did not finish (it was cut short, or
         // the old name could not go) leaves the file under both names.
         const bool unfinished = last && (!m_entry.ending || m_entry.ending->kind != fs::Ending::Kind::Done);
@@ -350,7 +353,7 @@ private:
             return left(record, oldNameTaken(record));
         if (m_dryRun) {
             if (alikeAtBoth)
-                return left(record, takenByLookAlike);
+                return left(record, oldNameTakenByLookAlike(record));
             return renamedBack(record, index);
         }
         try {
@@ -361,7 +364,7 @@ private:
             m_journal.renameEntry(*m_held, record.newName, record.oldName, atNew);
         } catch (const Failure &failure) {
             if (alikeAtBoth && failure.errorNumber() == EEXIST)
-                return left(record, takenByLookAlike);
+                return left(record, oldNameTakenByLookAlike(record));
             throw;
         }
         renamedBack(record, index);
