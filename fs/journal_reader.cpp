@@ -85,22 +85,18 @@ std::optional<QByteArray> entryContent(int fd, QString &why)
 std::optional<JournalEntry> readOpenEntry(const EntryFile &file, int fd)
 {
     struct stat st {};
-    QString why;
-    QString notTrusted;
-    std::optional<QByteArray> content;
     if (fstat(fd, &st) != 0)
-        why = Failure::fromErrno(errno).text();
-    else if (!S_ISREG(st.st_mode))
-        why = noFile(file.id, st.st_mode).unreadable;
-    else
-        notTrusted = JournalFolder::whyNotTrusted(st);
-    if (why.isEmpty() && notTrusted.isEmpty())
-        content = entryContent(fd, why);
-    const bool held = content && JournalFolder::isHeld(fd);
-    if (!notTrusted.isEmpty())
+        return unreadable(file.id, Failure::fromErrno(errno).text());
+    if (!S_ISREG(st.st_mode))
+        return noFile(file.id, st.st_mode);
+    if (const QString notTrusted = JournalFolder::whyNotTrusted(st); !notTrusted.isEmpty())
         return untrusted(file.id, notTrusted);
+    QString why;
+    const std::optional<QByteArray> content = entryContent(fd, why);
     if (!content)
         return unreadable(file.id, why);
+    // Whether its writer still holds it, asked once the content is read.
+    const bool held = JournalFolder::isHeld(fd);
     std::optional<JournalEntry> entry = records::parseEntry(*content);
     if (entry) {
         entry->id = file.id;
