@@ -77,25 +77,26 @@ void onEveryCore(std::size_t count, const std::function<void(std::size_t, std::s
 // a few calls rather than in thousands.
 constexpr std::size_t kEntriesBuffer = 256 * 1024;
 
-// The folder is opened as opendir opens one.
-struct FolderEntries::OpenFolder {
-    explicit OpenFolder(const QString &folder)
-        : fd(open(systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (!fd.isOpen())
-            throw Failure::fromErrno(errno);
-    }
+namespace {
 
-    UniqueFd fd;
-};
+// Opens the folder as opendir opens one.
+UniqueFd openForListing(const QString &folder)
+{
+    UniqueFd fd(open(systemPath(folder).constData(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.isOpen())
+        throw Failure::fromErrno(errno);
+    return fd;
+}
+
+} // namespace
 
 FolderEntries::FolderEntries(const QString &folder)
     : m_folder(folder)
-    , m_open(std::make_unique<OpenFolder>(folder))
+    , m_fd(openForListing(folder))
 {
     std::vector<char> buffer(kEntriesBuffer);
     for (;;) {
-        const ssize_t got = getdents64(m_open->fd.get(), buffer.data(), buffer.size());
+        const ssize_t got = getdents64(m_fd.get(), buffer.data(), buffer.size());
         if (got < 0)
             throw Failure::fromErrno(errno);
         if (got == 0)
@@ -111,12 +112,10 @@ FolderEntries::FolderEntries(const QString &folder)
     }
 }
 
-FolderEntries::~FolderEntries() = default;
-
 NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
 {
     NameList names = std::move(entries.m_names);
-    const int dirFd = entries.m_open->fd.get();
+    const int dirFd = entries.m_fd.get();
     std::vector<unsigned char> kept(std::size_t(names.size()));
     onEveryCore(kept.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -128,7 +127,7 @@ NameList listFiles(FolderEntries &&entries, ListedAttributes shown)
         }
     });
     // What is left of the reading goes before the names are sorted.
-    entries.m_open.reset();
+    entries.m_fd.reset();
     names.keepOnly(kept);
     kept = {};
     names.sort();
@@ -142,7 +141,7 @@ NameList listFiles(const QString &folder, ListedAttributes shown)
 
 std::vector<QString> listFolders(const FolderEntries &entries)
 {
-    const int dirFd = entries.m_open->fd.get();
+    const int dirFd = entries.m_fd.get();
     std::vector<QString> names;
     for (qsizetype i = 0; i < entries.m_names.size(); ++i) {
         const char *name = entries.m_names.bytesAt(i);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fs/name_list.h"
+#include "fs/unique_fd.h"
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 // The listing reads folders for the lists of the window.
@@ -25,7 +25,6 @@ class FolderEntries {
 public:
     // Throws zol::Failure when the folder cannot be read.
     explicit FolderEntries(const QString &folder);
-    ~FolderEntries();
 
     const QString &folder() const { return m_folder; }
 
@@ -33,9 +32,8 @@ private:
     friend NameList listFiles(FolderEntries &&entries, ListedAttributes shown);
     friend std::vector<QString> listFolders(const FolderEntries &entries);
 
-    struct OpenFolder; // the folder kept open to look at its entries
     QString m_folder;
-    std::unique_ptr<OpenFolder> m_open;
+    UniqueFd m_fd; // the folder kept open to look at its entries
     NameList m_names; // with the folder's own record of each one's kind
 };
 
