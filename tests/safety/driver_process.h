@@ -3,6 +3,7 @@
 // The batch driver (batch_driver.cpp) in a child process, followed by its
 // progress (one byte for every file it has done), or stopped at a system call.
 #include "tests/support/raw_files.h"
+#include "tests/support/stopped_after_call.h"
 
 #include <QString>
 
@@ -60,47 +61,26 @@ inline QString runDriverKilledAfterALink(const QString &folder, const QString &p
     char *args[] = {const_cast<char *>(ZOL_BATCH_DRIVER), const_cast<char *>(folderArg.constData()),
                     const_cast<char *>(prefixArg.constData()), const_cast<char *>(digitsArg.constData()),
                     const_cast<char *>("0"), nullptr};
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only system calls from here on: this is a copy of a threaded process.
-        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nothing < 0 || dup2(nothing, STDOUT_FILENO) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-            _exit(126);
-        execv(ZOL_BATCH_DRIVER, args);
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
-        return QStringLiteral("the driver did not start under ptrace");
-    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
-        return QStringLiteral("ptrace refused: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nothing < 0)
+        return QStringLiteral("no /dev/null: ") + QString::fromLocal8Bit(std::strerror(errno));
     bool linked = false;
     unsigned long long call = 0;
-    int signal = 0;
-    for (;;) {
-        if (ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 || waitpid(child, &status, 0) != child)
-            return QStringLiteral("the driver could not be followed: ") + QString::fromLocal8Bit(std::strerror(errno));
-        signal = 0;
-        if (WIFEXITED(status) || WIFSIGNALED(status))
-            return QStringLiteral("the driver ended with status %1 before a rename by hard link").arg(status);
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            signal = WSTOPSIG(status); // the driver's own, handed on
-            continue;
-        }
-        __ptrace_syscall_info info {};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
-            return QStringLiteral("ptrace gives no system call: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const FollowedRun run = followCalls(ZOL_BATCH_DRIVER, args, environ, nothing, false,
+                                        [&](const __ptrace_syscall_info &info) {
         if (info.op == PTRACE_SYSCALL_INFO_EXIT) {
             linked = linked || (call == SYS_linkat && info.exit.rval == 0);
-            continue;
+            return AtCall::GoOn;
         }
         call = info.entry.nr;
-        if (!linked || call != SYS_unlinkat)
-            continue;
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        return {};
-    }
+        return linked && call == SYS_unlinkat ? AtCall::Kill : AtCall::GoOn;
+    });
+    ::close(nothing);
+    if (!run.failure.isEmpty())
+        return run.failure;
+    if (!run.killed)
+        return QStringLiteral("the driver ended with status %1 before a rename by hard link").arg(run.status);
+    return {};
 }
 
 // Reads count progress bytes, fewer when the driver ends first.

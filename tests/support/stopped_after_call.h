@@ -24,6 +24,67 @@ extern char **environ;
 
 namespace zol::test {
 
+// What the test has the program it follows do at a stop of a system call.
+enum class AtCall {
+    GoOn,    // on to the next stop
+    RunFree, // on to its end, no call looked at any more
+    Kill,
+};
+
+// How a program followed call by call ended.
+struct FollowedRun {
+    QString failure;     // why the program could not be followed, or empty
+    bool killed = false; // whether the test killed it
+    int status = 0;      // as waitpid gives it
+};
+
+// Runs program with argv and environment under ptrace, its output (and, with
+// errorsToo, its errors) into output, and asks atCall at the entry and at the
+// exit of each of its system calls what it is to do. The program's own
+// signals are handed on to it.
+inline FollowedRun followCalls(const char *program, char *const argv[], char *const environment[], int output,
+                               bool errorsToo, const std::function<AtCall(const __ptrace_syscall_info &)> &atCall)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only system calls from here on: this is a copy of a threaded process.
+        if (dup2(output, STDOUT_FILENO) < 0 || (errorsToo && dup2(output, STDERR_FILENO) < 0)
+            || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(126);
+        execve(program, argv, environment);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
+        return {QStringLiteral("the program did not start under ptrace")};
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
+        return {QStringLiteral("ptrace refused: ") + QString::fromLocal8Bit(std::strerror(errno))};
+    bool free = false;
+    int signal = 0;
+    for (;;) {
+        if (ptrace(free ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, signal) != 0
+            || waitpid(child, &status, 0) != child)
+            return {QStringLiteral("the program could not be followed: ") + QString::fromLocal8Bit(std::strerror(errno))};
+        signal = 0;
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return {{}, false, status};
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status); // the program's own, handed on
+            continue;
+        }
+        __ptrace_syscall_info info {};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
+            return {QStringLiteral("ptrace gives no system call: ") + QString::fromLocal8Bit(std::strerror(errno))};
+        const AtCall next = atCall(info);
+        if (next == AtCall::Kill) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return {{}, true, status};
+        }
+        free = next == AtCall::RunFree;
+    }
+}
+
 struct StoppedRun {
     QString failure; // why the program could not be followed, or empty
     bool stopped = false; // whether the call was made, and meanwhile ran
@@ -57,55 +118,25 @@ inline StoppedRun runStoppedAfterCall(const QString &program, const QStringList 
     const int output = ::open(QFile::encodeName(outputFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (output < 0)
         return {QStringLiteral("no output file: ") + QString::fromLocal8Bit(std::strerror(errno))};
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only system calls from here on: this is a copy of a threaded process.
-        if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0
-            || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-            _exit(126);
-        execve(command.program(), command.argv(), environment.data());
-        _exit(127);
-    }
-    ::close(output);
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFSTOPPED(status))
-        return {QStringLiteral("the program did not start under ptrace")};
-    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0)
-        return {QStringLiteral("ptrace refused: ") + QString::fromLocal8Bit(std::strerror(errno))};
     StoppedRun run;
     bool watched = false; // the call now being made is the one watched for
-    int signal = 0;
-    for (;;) {
-        const __ptrace_request request = run.stopped ? PTRACE_CONT : PTRACE_SYSCALL;
-        if (ptrace(request, child, nullptr, signal) != 0 || waitpid(child, &status, 0) != child) {
-            run.failure = QStringLiteral("the program could not be followed: ") + QString::fromLocal8Bit(std::strerror(errno));
-            return run;
-        }
-        signal = 0;
-        if (WIFEXITED(status)) {
-            run.exitStatus = WEXITSTATUS(status);
-            return run;
-        }
-        if (WIFSIGNALED(status))
-            return run;
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            signal = WSTOPSIG(status); // the program's own, handed on
-            continue;
-        }
-        __ptrace_syscall_info info {};
-        if (ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) {
-            run.failure = QStringLiteral("ptrace gives no system call: ") + QString::fromLocal8Bit(std::strerror(errno));
-            return run;
-        }
+    const FollowedRun followed = followCalls(command.program(), command.argv(), environment.data(), output, true,
+                                             [&](const __ptrace_syscall_info &info) {
         if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
             watched = static_cast<long>(info.entry.nr) == call && info.entry.args[argument] == value;
-            continue;
+            return AtCall::GoOn;
         }
-        if (info.op == PTRACE_SYSCALL_INFO_EXIT && watched && !info.exit.is_error) {
-            run.stopped = true;
-            meanwhile();
-        }
-    }
+        if (info.op != PTRACE_SYSCALL_INFO_EXIT || !watched || info.exit.is_error)
+            return AtCall::GoOn;
+        run.stopped = true;
+        meanwhile();
+        return AtCall::RunFree;
+    });
+    ::close(output);
+    run.failure = followed.failure;
+    if (followed.failure.isEmpty() && WIFEXITED(followed.status))
+        run.exitStatus = WEXITSTATUS(followed.status);
+    return run;
 }
 
 } // namespace zol::test
