@@ -21,13 +21,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zol-x.XXXXXX")
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 trap 'stop_process "$xvfb_pid"; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-mkdir -m 0700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-# No session bus: nothing of the user's desktop is reached.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-export NO_AT_BRIDGE=1
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_QPA_PLATFORMTHEME \
-  XDG_CURRENT_DESKTOP DESKTOP_SESSION
+# The scale the registration asks for is kept: the language windows are drawn at 2 too.
+own_session
 start_x_server 1280x1024 20
 "$@"

@@ -33,13 +33,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-mkdir -m 0700 "$work/runtime"
+own_session
+unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 mkdir -p "$work/home" "$work/build"
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_STATE_HOME=$work/home/.local/state
+export HOME=$work/home XDG_STATE_HOME=$work/home/.local/state
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 build=$work/build
 sample=$build/sample
 cp "$zol_binary" "$build/zol"

@@ -70,21 +70,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A fresh environment of its own: the lock that keeps a second copy out lives in the
-# runtime folder, so a copy of ZOL that the user runs never meets the ones started here,
-# and nothing is written into the user's home.
-mkdir -m 0700 "$work/runtime"
+# A fresh environment of its own, at the screen's own scale, and nothing is written into
+# the user's home.
+own_session
+unset QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 mkdir -p "$work/home" "$work/app" "$work/elsewhere"
-export XDG_RUNTIME_DIR=$work/runtime
 export HOME=$work/home
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
 export XDG_STATE_HOME=$work/home/.local/state
-# No session bus: nothing of the user's desktop is reached, and none is started for us.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-export NO_AT_BRIDGE=1
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
 start_x_server "${screen_width}x${screen_height}" "$start_timeout"
 xwininfo -root >/dev/null 2>&1 || fail "cannot reach the X server on $DISPLAY"

@@ -3,6 +3,19 @@
 # tools/script-messages.sh, for fail, and defines work (its temporary folder),
 # start_timeout and exit_timeout (in seconds).
 
+# A desktop session of the test's own in $work: the runtime folder, where the lock that
+# keeps a second copy out lives, so that a copy of ZOL the user runs never meets the ones
+# started here; no session bus, so that nothing of the user's desktop is reached and none
+# is started; the X platform; and none of the user's desktop settings. The scale is the
+# caller's to keep or to clear.
+own_session() {
+  mkdir -m 0700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_QPA_PLATFORMTHEME \
+    XDG_CURRENT_DESKTOP DESKTOP_SESSION
+}
+
 # Ends process $1, if it runs: asked first, killed when it does not end within 2 seconds.
 stop_process() {
   local pid=$1
